@@ -1,0 +1,41 @@
+# tvp_add_mex_module(WORD <word> KERNEL <library> EXPORTS <names...> [BLAS])
+#
+# Builds module <word>_mex for every host: build/native/<word>_mex.so on
+# the standalone host and, with Octave, build/octave/<word>_mex.mex with
+# its help file beside it. A linker script keeps exactly the listed exports.
+function(tvp_add_mex_module)
+  cmake_parse_arguments(MOD "BLAS" "WORD;KERNEL" "EXPORTS" ${ARGN})
+  set(name ${MOD_WORD}_mex)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+  list(JOIN MOD_EXPORTS ";\n    " globals)
+  file(WRITE ${script} "{\n  global:\n    ${globals};\n  local: *;\n};\n")
+
+  set(hosts native)
+  if(TVP_OCTAVE)
+    list(APPEND hosts octave)
+  endif()
+  foreach(host IN LISTS hosts)
+    set(target ${name}_${host})
+    add_library(${target} MODULE ${PROJECT_SOURCE_DIR}/gateway/${name}.cpp)
+    target_link_libraries(${target} PRIVATE ${MOD_KERNEL} tvp_gateway_${host} tvp_runtime_${host})
+    if(MOD_BLAS)
+      target_link_libraries(${target} PRIVATE BLAS::BLAS)
+    endif()
+    target_link_options(${target} PRIVATE -Wl,--version-script=${script})
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} PREFIX ""
+                          LINK_DEPENDS ${script})
+    if(host STREQUAL native)
+      target_link_libraries(${target} PRIVATE mexhost)
+      target_link_options(${target} PRIVATE -Wl,--no-undefined)
+      set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_NATIVE_DIR}
+                            SUFFIX ".so" BUILD_RPATH "\$ORIGIN")
+    else()
+      # Octave itself provides the MEX API when it loads the module.
+      set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_OCTAVE_DIR}
+                            SUFFIX ".mex")
+      add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different
+                ${PROJECT_SOURCE_DIR}/matlab/${name}.m ${TVP_OCTAVE_DIR}/${name}.m)
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,248 @@
+#include "coefficients/tilmar.h"
+
+#include <cstdio>
+
+#include "runtime/checks.h"
+#include "runtime/errors.h"
+#include "runtime/heap_reference_stack.h"
+#include "runtime/identified_errors.h"
+#include "runtime/scalar_math.h"
+#include "runtime/toolbox_paths.h"
+
+namespace {
+
+#define TILMAR_FILE ENTRY_POINT_FILE("tilmar")
+#define EYE_FILE TOOLBOX_FILE("eml\\lib\\matlab\\elmat\\eye.m")
+#define SIZE_ARG_FILE TOOLBOX_FILE("eml\\lib\\matlab\\eml\\eml_assert_valid_size_arg.m")
+
+const CallSiteInfo kEyeCall = {5, "tilmar", TILMAR_FILE};
+const CallSiteInfo kSizeArgCall = {39, "eye", EYE_FILE};
+const CallSiteInfo kProductCall = {17, "tilmar", TILMAR_FILE};
+
+const ErrorSiteInfo kNonIntegerSize = {50, 23, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
+const ErrorSiteInfo kMaxSize = {56, 15, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
+const ErrorSiteInfo kGrowth = {1, 25, "tilmar", TILMAR_FILE};
+const ErrorSiteInfo kLoopRange = {8, 1, "tilmar", TILMAR_FILE};
+const ErrorSiteInfo kPhiCreation = {10, 5, "tilmar", TILMAR_FILE};
+const ErrorSiteInfo kBetaCreation = {12, 5, "tilmar", TILMAR_FILE};
+const ErrorSiteInfo kBetaLengthRange = {12, 20, "tilmar", TILMAR_FILE};
+
+const ValueSiteInfo kEyeRows = {88, 11, "eye", EYE_FILE, kNonNegativeCheckKind};
+const ValueSiteInfo kEyeColumns = {88, 13, "eye", EYE_FILE, kNonNegativeCheckKind};
+const ValueSiteInfo kXbetaRows = {6, 15, "tilmar", TILMAR_FILE, kIntegerCheckKind};
+const ValueSiteInfo kXbetaColumns = {6, 17, "tilmar", TILMAR_FILE, kIntegerCheckKind};
+const ValueSiteInfo kBlockIndexValue = {10, 11, "tilmar", TILMAR_FILE, kIntegerCheckKind};
+const ValueSiteInfo kBetaLengthSign = {12, 20, "tilmar", TILMAR_FILE, kNonNegativeCheckKind};
+const ValueSiteInfo kBetaLengthValue = {12, 20, "tilmar", TILMAR_FILE, kIntegerCheckKind};
+const ValueSiteInfo kUnitPositionValue = {13, 5, "tilmar", TILMAR_FILE, kIntegerCheckKind};
+
+const SizeSiteInfo kBlockIndexShape = {-1, 10, 11, "tilmar", TILMAR_FILE};
+const SizeSiteInfo kXbetaAssignment = {-1, 27, 5, "tilmar", TILMAR_FILE};
+const SizeSiteInfo kBAssignment = {-1, 29, 9, "tilmar", TILMAR_FILE};
+
+constexpr BoundsSiteInfo bounds(int32_T line, int32_T column, const char* array) {
+  return BoundsSiteInfo{-1, -1, line, column, array, "tilmar", TILMAR_FILE, kBoundsCheckKind};
+}
+const BoundsSiteInfo kBlockElement = bounds(10, 11, "phivec");
+const BoundsSiteInfo kUnitPosition = bounds(13, 5, "beta");
+const BoundsSiteInfo kRecursionWindow = bounds(17, 28, "beta");
+const BoundsSiteInfo kRecursionTarget = bounds(17, 9, "beta");
+const BoundsSiteInfo kTailWindow = bounds(19, 30, "beta");
+const BoundsSiteInfo kCutRange = bounds(26, 12, "beta");
+const BoundsSiteInfo kTrailingSource = bounds(27, 20, "beta");
+const BoundsSiteInfo kXbetaColumn = bounds(27, 13, "Xbeta");
+const BoundsSiteInfo kXbetaRow = bounds(27, 11, "Xbeta");
+const BoundsSiteInfo kLeadingSource = bounds(29, 24, "beta");
+const BoundsSiteInfo kBColumn = bounds(29, 13, "B");
+const BoundsSiteInfo kBRow = bounds(29, 11, "B");
+
+// The weight records and work rows of one call.
+struct WorkArrays {
+  emxDynArray_real_T* phi;
+  emxDynArray_real_T* beta;
+  emxDynArray_real_T* products;
+  emxDynArray_real_T* slice;
+  emxDynArray_int32_T* columns;
+};
+
+// T = n / s must be a whole number within the 32-bit range whose square
+// fits an array, and the weight row's length s + T must fit an extent.
+void validatePeriodCount(const CallFrame* frame, const CallFrame* sizeArgFrame, real_T s,
+                         real_T T) {
+  if (muDoubleScalarIsInf(T) || muDoubleScalarFloor(T) != T || T < -2147483648.0 ||
+      T > 2147483647.0) {
+    emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kNonIntegerSize, "Coder:MATLAB:NonIntegerInput",
+                                  4, 12, INT32_MIN, 12, INT32_MAX);
+  }
+  if (T > 0.0 && T * T > 2147483647.0) {
+    emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+  }
+  if (T >= 1.0 && s + T > 2147483647.0) {
+    RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
+    std::snprintf(error.message, sizeof error.message,
+                  "The weight row length s + T = %.17g exceeds the largest extent 2147483647.",
+                  s + T);
+    setErrorSite(error, kBetaLengthRange.fcnName, kBetaLengthRange.lineNo,
+                 kBetaLengthRange.colNo, kBetaLengthRange.pathName);
+    raiseRuntimeError(frame, error);
+  }
+}
+
+// B <- eye(T) and Xbeta <- zeros(T, T).
+void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T T,
+                       emxDynArray_real_T* Xbeta, emxDynArray_real_T* B) {
+  checkNonNegative(T, kEyeRows, eyeFrame);
+  checkNonNegative(T, kEyeColumns, eyeFrame);
+  const int32_T count = toInt32(T);
+  resize2D(eyeFrame, B, count, count, &kGrowth);
+  const int32_T cells = count * count;
+  for (int32_T k = 0; k < cells; ++k) B->data[k] = 0.0;
+  for (int32_T k = 0; k < count; ++k) B->data[k + B->size[0] * k] = 1.0;
+
+  const int32_T rows = checkInteger(T, kXbetaRows, frame);
+  const int32_T columns = checkInteger(T, kXbetaColumns, frame);
+  resize2D(frame, Xbeta, rows, columns, &kGrowth);
+  for (int32_T k = 0; k < rows * columns; ++k) Xbeta->data[k] = 0.0;
+}
+
+// phi <- phivec((i - 1) * s + (1 : L)).
+void takeBlock(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s, int32_T i,
+               int32_T L, emxDynArray_real_T* phi) {
+  const int32_T n = phivec->size[0];
+  emlrtVectorVectorIndexCheckR2012b(n, 1, 1, L, &kBlockIndexShape, frame);
+  resize2D(frame, phi, 1, L, &kGrowth);
+  for (int32_T j = 1; j <= L; ++j) {
+    const real_T position = real_T(j) + real_T(i - 1) * s;
+    const int32_T index = checkBounds(checkInteger(position, kBlockIndexValue, frame), n,
+                                      kBlockElement, frame);
+    phi->data[j - 1] = phivec->data[index - 1];
+  }
+}
+
+// Mean absolute value of beta(k - 15 .. k), summed from position k down.
+real_T tailMean(const CallFrame* frame, const emxDynArray_real_T* beta, int32_T k) {
+  const int32_T length = beta->size[1];
+  for (int32_T q = 0; q < 16; ++q) checkBounds(k - q, length, kTailWindow, frame);
+  real_T total = muDoubleScalarAbs(beta->data[k - 1]);
+  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(beta->data[k - 1 - q]);
+  return total / 16.0;
+}
+
+// Fills beta with the period's weights: s - 1 leading zeros, the unit
+// weight at position s, then psi1, psi2, ... until the tail mean drops
+// below 1e-10 or the row is full. Returns the unit position s.
+int32_T expandWeights(const CallFrame* frame, real_T s, real_T T, WorkArrays& work) {
+  emxDynArray_real_T* beta = work.beta;
+  const emxDynArray_real_T* phi = work.phi;
+  const int32_T L = phi->size[1];
+
+  const real_T betaLength = s + T;
+  checkNonNegative(betaLength, kBetaLengthSign, frame);
+  const int32_T length = checkInteger(betaLength, kBetaLengthValue, frame);
+  resize2D(frame, beta, 1, length, &kGrowth);
+  for (int32_T k = 0; k < length; ++k) beta->data[k] = 0.0;
+  const int32_T unit = checkBounds(checkInteger(s, kUnitPositionValue, frame), length, kUnitPosition, frame);
+  beta->data[unit - 1] = 1.0;
+
+  const CallFrame productFrame = nestedFrame(frame, &kProductCall);
+  int32_T k = unit;
+  real_T tail = 1.0;
+  bool finished = false;
+  while (!finished) {
+    ++k;
+    resize2D(&productFrame, work.products, 1, L, &kGrowth);
+    real_T* products = work.products->data;
+    for (int32_T l = 1; l <= L; ++l) {
+      const int32_T position = checkBounds(k - l, beta->size[1], kRecursionWindow, frame);
+      products[l - 1] = beta->data[position - 1] * phi->data[l - 1];
+    }
+    real_T total = L > 0 ? products[0] : 0.0;
+    for (int32_T l = 2; l <= L; ++l) total += products[l - 1];
+    beta->data[checkBounds(k, beta->size[1], kRecursionTarget, frame) - 1] = total;
+    if (k >= 16) tail = tailMean(frame, beta, k);
+    finished = tail < 1e-10 || real_T(k) == s + T;
+    pollInterrupt(frame);
+  }
+  return unit;
+}
+
+// beta <- beta(first : last), through the slice row.
+void cutWeights(const CallFrame* frame, int32_T first, int32_T last, WorkArrays& work) {
+  emxDynArray_real_T* beta = work.beta;
+  checkBounds(first, beta->size[1], kCutRange, frame);
+  checkBounds(last, beta->size[1], kCutRange, frame);
+  const int32_T count = last - first + 1;
+  resize2D(frame, work.slice, 1, count, &kGrowth);
+  for (int32_T k = 0; k < count; ++k) work.slice->data[k] = beta->data[first - 1 + k];
+  resize2D(frame, beta, 1, count, &kGrowth);
+  for (int32_T k = 0; k < count; ++k) beta->data[k] = work.slice->data[k];
+}
+
+// target(row, firstColumn .. lastColumn) <- beta(firstSource .. lastSource),
+// with the checks of a row assignment.
+void assignRow(const CallFrame* frame, emxDynArray_real_T* target, int32_T row,
+               int32_T firstColumn, int32_T lastColumn, int32_T firstSource,
+               int32_T lastSource, WorkArrays& work, const BoundsSiteInfo& sourceSite,
+               const BoundsSiteInfo& columnSite, const BoundsSiteInfo& rowSite,
+               const SizeSiteInfo& assignmentSite) {
+  const emxDynArray_real_T* beta = work.beta;
+  checkBounds(firstSource, beta->size[1], sourceSite, frame);
+  checkBounds(lastSource, beta->size[1], sourceSite, frame);
+  checkBounds(firstColumn, target->size[1], columnSite, frame);
+  checkBounds(lastColumn, target->size[1], columnSite, frame);
+  const int32_T columnCount = lastColumn - firstColumn + 1;
+  resize1D(frame, work.columns, columnCount, &kGrowth);
+  for (int32_T c = 0; c < columnCount; ++c) work.columns->data[c] = firstColumn - 1 + c;
+  checkBounds(row, target->size[0], rowSite, frame);
+  const int32_T region[2] = {1, columnCount};
+  const int32_T value[2] = {1, lastSource - firstSource + 1};
+  emlrtSubAssignSizeCheckR2012b(region, 2, value, 2, &assignmentSite, frame);
+  const int32_T rows = target->size[0];
+  for (int32_T c = 0; c < columnCount; ++c) {
+    target->data[(row - 1) + rows * work.columns->data[c]] = beta->data[firstSource - 1 + c];
+  }
+}
+
+}  // namespace
+
+void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s,
+            emxDynArray_real_T* Xbeta, emxDynArray_real_T* B) {
+  emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  const CallFrame eyeFrame = nestedFrame(frame, &kEyeCall);
+  const CallFrame sizeArgFrame = nestedFrame(&eyeFrame, &kSizeArgCall);
+
+  const real_T T = real_T(phivec->size[0]) / s;
+  validatePeriodCount(frame, &sizeArgFrame, s, T);
+  initialiseOutputs(frame, &eyeFrame, T, Xbeta, B);
+  const int32_T periods = toInt32(T);
+  emlrtForLoopVectorCheckR2012b(1.0, 1.0, T, kDoubleClassId, periods, &kLoopRange, frame);
+
+  WorkArrays work{};
+  emxInit_real_T(frame, &work.phi, 2, &kPhiCreation, true);
+  emxInit_real_T(frame, &work.beta, 2, &kBetaCreation, true);
+  emxInit_real_T(frame, &work.products, 2, &kGrowth, true);
+  emxInit_real_T(frame, &work.slice, 2, &kGrowth, true);
+  emxInit_int32_T(frame, &work.columns, 1, &kGrowth, true);
+
+  const int32_T L = periods >= 1 ? toInt32(muDoubleScalarFloor(s - 1.0) + 1.0) : 0;
+  guardCountedLoop(frame, periods);
+  for (int32_T i = 1; i <= periods; ++i) {
+    takeBlock(frame, phivec, s, i, L, work.phi);
+    const int32_T unit = expandWeights(frame, s, T, work);
+    cutWeights(frame, unit, work.beta->size[1], work);
+    assignRow(frame, Xbeta, i, 1, i, periods + 2 - i, periods + 1, work, kTrailingSource,
+              kXbetaColumn, kXbetaRow, kXbetaAssignment);
+    if (periods > i) {
+      assignRow(frame, B, i, i + 1, periods, 2, periods + 1 - i, work, kLeadingSource, kBColumn,
+                kBRow, kBAssignment);
+    }
+    pollInterrupt(frame);
+  }
+
+  emxFree_int32_T(&work.columns);
+  emxFree_real_T(&work.slice);
+  emxFree_real_T(&work.products);
+  emxFree_real_T(&work.beta);
+  emxFree_real_T(&work.phi);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}

@@ -1,0 +1,66 @@
+// mexFunction: argument counts, the call, the results, and the one place
+// where a RuntimeError becomes the host's error.
+#include <cstring>
+
+#include "gateway/module_template.h"
+#include "runtime/checks.h"
+#include "runtime/identified_errors.h"
+#include "runtime/marshalling.h"
+#include "runtime/host_services.h"
+#include "runtime/runtime_error.h"
+
+namespace {
+
+// What survives the catch block: plain storage, no destructors, so the
+// host's error (which may unwind or jump) leaves nothing behind.
+struct FailureReport {
+  char identifier[sizeof RuntimeError::identifier];
+  char message[sizeof RuntimeError::message];
+};
+
+void copyReport(const RuntimeError& error, FailureReport& report) {
+  std::memcpy(report.identifier, error.identifier, sizeof report.identifier);
+  std::memcpy(report.message, error.message, sizeof report.message);
+}
+
+}  // namespace
+
+void runGateway(ModuleInstance& module, void (*exitHook)(), UnmarshallingFunction api, int nlhs,
+                mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  const ModuleDefinition& definition = module.definition;
+  FailureReport report;
+  bool failed = false;
+  mexAtExit(exitHook);
+  try {
+    initializeModule(module);
+    CallFrame frame{nullptr, module.rootTLS, nullptr};
+    const int32_T wordLength = int32_T(std::strlen(definition.word));
+    if (nrhs != definition.inputCount) {
+      emlrtErrMsgIdAndTxt(&frame, "EMLRT:runTime:WrongNumberOfInputs", 5, 12,
+                          definition.inputCount, 4, wordLength, definition.word);
+    }
+    if (nlhs > definition.outputCount) {
+      emlrtErrMsgIdAndTxt(&frame, "EMLRT:runTime:TooManyOutputArguments", 3, 4, wordLength,
+                          definition.word);
+    }
+    const mxArray* inputs[KernelArguments::kMaxInputs] = {};
+    for (int k = 0; k < definition.inputCount; ++k) {
+      inputs[k] = prhs[k];
+      pollInterrupt(&frame);
+    }
+    const mxArray* outputs[KernelArguments::kMaxOutputs] = {};
+    api(inputs, outputs);
+    const int returned = nlhs > 1 ? nlhs : 1;
+    emlrtReturnArrays(returned, plhs, outputs);
+    // Results nobody asked for were computed all the same; drop them.
+    for (int k = returned; k < definition.outputCount; ++k) {
+      mxDestroyArray(const_cast<mxArray*>(outputs[k]));
+    }
+    terminateModule(module);
+  } catch (const RuntimeError& error) {
+    copyReport(error, report);
+    failed = true;
+    emlrtDestroyRootTLS(&module.rootTLS);  // a failed call must not leak its root
+  }
+  if (failed) host::raiseError(report.identifier, report.message);
+}

@@ -1,0 +1,31 @@
+// Module initialisation, termination and the exit hook.
+#include "gateway/module_template.h"
+#include "runtime/checks.h"
+
+void initializeModule(ModuleInstance& module) {
+  CallFrame frame{nullptr, nullptr, nullptr};
+  breakCheckFlag = emlrtGetBreakCheckFlagAddressR2012b();
+  // A root left by an initialisation without termination is replaced.
+  if (module.rootTLS != nullptr) emlrtDestroyRootTLS(&module.rootTLS);
+  emlrtCreateRootTLS(&module.rootTLS, &module.context, nullptr, 1);
+  frame.tls = module.rootTLS;
+  emlrtClearAllocCountR2012b(&frame, false, 0U, 0U);
+  emlrtEnterRtStackR2012b(&frame);
+  emlrtFirstTimeR2012b(module.rootTLS);
+}
+
+void terminateModule(ModuleInstance& module) {
+  if (module.rootTLS == nullptr) return;
+  CallFrame frame{nullptr, module.rootTLS, nullptr};
+  emlrtLeaveRtStackR2012b(&frame);
+  emlrtDestroyRootTLS(&module.rootTLS);
+}
+
+void atexitModule(ModuleInstance& module) {
+  if (module.rootTLS != nullptr) emlrtDestroyRootTLS(&module.rootTLS);
+  emlrtCreateRootTLS(&module.rootTLS, &module.context, nullptr, 1);
+  CallFrame frame{nullptr, module.rootTLS, nullptr};
+  emlrtEnterRtStackR2012b(&frame);
+  emlrtLeaveRtStackR2012b(&frame);
+  emlrtDestroyRootTLS(&module.rootTLS);
+}

@@ -1,0 +1,18 @@
+// Arrays as text: MATLAB-style literals in, readable values out.
+#pragma once
+
+#include <string>
+
+#include "matrix.h"
+
+namespace mexhost {
+
+// Parses a real double literal: a number ("2.5", "-Inf", "NaN") or a
+// matrix in brackets with spaces or commas between columns and semicolons
+// between rows ("[0.5; 0.5]", "[1 2; 3 4]", "[]"). Throws on bad text.
+mxArray* parseDoubleArray(const std::string& text);
+
+// Writes an array the way the interpreter would show it, after "name = ".
+std::string formatArray(const std::string& name, const mxArray* array);
+
+}  // namespace mexhost

@@ -1,0 +1,36 @@
+// Bookkeeping shared by the standalone host's files: live storage blocks,
+// failure injection, interrupts, warnings and the running gateway.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "matrix.h"
+#include "mexhost.h"
+
+namespace mexhost {
+
+// Storage that the host tracks as alive. `injectable` allocations (the
+// module's own mxMalloc/mxCalloc) count for failure injection.
+void* allocate(size_t bytes, bool zeroed, bool injectable);
+void release(void* storage);
+
+void resetAllocationCount();
+
+void noteArrayCreated(const mxArray* array);
+void noteArrayDestroyed(const mxArray* array);
+
+void recordWarning(const std::string& identifier, const std::string& message);
+
+// The error that ends a gateway call; caught by mexhostCall only.
+struct HostError {
+  std::string identifier;
+  std::string message;
+};
+
+[[noreturn]] void raise(const std::string& identifier, const std::string& message);
+
+// The gateway mexhostCall is running, for mexAtExit.
+mexhostGateway currentGateway();
+
+}  // namespace mexhost

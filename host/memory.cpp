@@ -1,0 +1,108 @@
+// Tracked storage: every block and array the host hands out is counted
+// until it is freed, and the module's nth allocation can be made to fail.
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "host_state.h"
+
+namespace {
+
+struct Ledger {
+  std::mutex lock;
+  std::unordered_map<const void*, size_t> blocks;
+  std::unordered_set<const mxArray*> arrays;
+  long allocationCount = 0;
+  long failAt = 0;  // allocationCount value whose allocation fails; 0 = never
+};
+
+Ledger& ledger() {
+  static Ledger instance;
+  return instance;
+}
+
+}  // namespace
+
+namespace mexhost {
+
+void* allocate(size_t bytes, bool zeroed, bool injectable) {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  if (injectable) {
+    ++l.allocationCount;
+    if (l.failAt != 0 && l.allocationCount == l.failAt) return nullptr;
+  }
+  size_t size = bytes == 0 ? 1 : bytes;
+  void* storage = zeroed ? std::calloc(size, 1) : std::malloc(size);
+  if (storage != nullptr) l.blocks[storage] = bytes;
+  return storage;
+}
+
+void release(void* storage) {
+  if (storage == nullptr) return;
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  if (l.blocks.erase(storage) == 0) std::abort();  // not ours, or freed twice
+  std::free(storage);
+}
+
+void resetAllocationCount() {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  l.allocationCount = 0;
+  l.failAt = 0;
+}
+
+void noteArrayCreated(const mxArray* array) {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  l.arrays.insert(array);
+}
+
+void noteArrayDestroyed(const mxArray* array) {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  if (l.arrays.erase(array) == 0) std::abort();  // destroyed twice
+}
+
+}  // namespace mexhost
+
+extern "C" {
+
+void* mxMalloc(size_t bytes) { return mexhost::allocate(bytes, false, true); }
+
+void* mxCalloc(size_t count, size_t elementSize) {
+  if (elementSize != 0 && count > SIZE_MAX / elementSize) return nullptr;
+  return mexhost::allocate(count * elementSize, true, true);
+}
+
+void mxFree(void* storage) { mexhost::release(storage); }
+
+void mexhostFailAllocationAt(long n) {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  l.failAt = n == 0 ? 0 : l.allocationCount + n;
+}
+
+long mexhostAllocationCount(void) {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  return l.allocationCount;
+}
+
+long mexhostLiveAllocations(void) {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  return long(l.blocks.size() + l.arrays.size());
+}
+
+long mexhostBlockSize(const void* storage) {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  auto found = l.blocks.find(storage);
+  return found == l.blocks.end() ? -1 : long(found->second);
+}
+
+}  // extern "C"

@@ -1,0 +1,113 @@
+// Dynamic arrays: column-major arrays whose extents are known only at run
+// time. The three record types share one layout; `emxDynArray__common` is
+// that layout without an element type, used by the growth operation.
+#pragma once
+
+#include "runtime/call_frame.h"
+#include "runtime/export.h"
+#include "runtime/types.h"
+
+struct emxDynArray__common {
+  void* data;
+  int32_T* size;
+  int32_T capacity;
+  int32_T numDims;
+  boolean_T ownsData;
+};
+
+struct emxDynArray_real_T {
+  real_T* data;
+  int32_T* size;
+  int32_T capacity;
+  int32_T numDims;
+  boolean_T ownsData;
+};
+
+struct emxDynArray_creal_T {
+  creal_T* data;
+  int32_T* size;
+  int32_T capacity;
+  int32_T numDims;
+  boolean_T ownsData;
+};
+
+struct emxDynArray_int32_T {
+  int32_T* data;
+  int32_T* size;
+  int32_T capacity;
+  int32_T numDims;
+  boolean_T ownsData;
+};
+
+extern "C" {
+
+// Creation: allocates an empty record with `numDimensions` zero extents,
+// stores it in `*variable` and, when `registerArray` is true, registers the
+// variable with the innermost open heap-reference scope of the frame's root.
+// All creation names are the same operation.
+RT_EXPORT void emxInit_real_T(const CallFrame* frame, emxDynArray_real_T** variable,
+                              int32_T numDimensions, const ErrorSiteInfo* site,
+                              boolean_T registerArray);
+RT_EXPORT void b_emxInit_real_T(const CallFrame* frame, emxDynArray_real_T** variable,
+                                int32_T numDimensions, const ErrorSiteInfo* site,
+                                boolean_T registerArray);
+RT_EXPORT void emxInit_creal_T(const CallFrame* frame, emxDynArray_creal_T** variable,
+                               int32_T numDimensions, const ErrorSiteInfo* site,
+                               boolean_T registerArray);
+RT_EXPORT void b_emxInit_creal_T(const CallFrame* frame, emxDynArray_creal_T** variable,
+                                 int32_T numDimensions, const ErrorSiteInfo* site,
+                                 boolean_T registerArray);
+RT_EXPORT void emxInit_int32_T(const CallFrame* frame, emxDynArray_int32_T** variable,
+                               int32_T numDimensions, const ErrorSiteInfo* site,
+                               boolean_T registerArray);
+
+// Growth: makes `capacity` at least the element count of the current
+// extents (at least 16, then doubling), keeping the first `oldNumel`
+// elements; fresh storage reads as zero. Never shrinks.
+RT_EXPORT void emxEnsureCapacity(const CallFrame* frame, emxDynArray__common* array,
+                                 int32_T oldNumel, int32_T elementSize,
+                                 const ErrorSiteInfo* site);
+
+// Release: frees the record (and its elements when it owns them) and nulls
+// the variable. A null variable is left alone. All release names are the
+// same operation.
+RT_EXPORT void emxFree_real_T(emxDynArray_real_T** variable);
+RT_EXPORT void emxFree_creal_T(emxDynArray_creal_T** variable);
+RT_EXPORT void emxFree_int32_T(emxDynArray_int32_T** variable);
+
+}  // extern "C"
+
+// Typed front end of emxEnsureCapacity, so callers need no casts.
+template <typename Record>
+inline void ensureCapacity(const CallFrame* frame, Record* array, int32_T oldNumel,
+                           const ErrorSiteInfo* site) {
+  emxEnsureCapacity(frame, reinterpret_cast<emxDynArray__common*>(array), oldNumel,
+                    static_cast<int32_T>(sizeof(*array->data)), site);
+}
+
+// Element count of a record: the product of its extents.
+template <typename Record>
+inline int32_T numel(const Record* array) {
+  int32_T count = 1;
+  for (int32_T k = 0; k < array->numDims; ++k) count *= array->size[k];
+  return count;
+}
+
+// Gives a 2-D record the extents rows x columns and grows it to fit.
+template <typename Record>
+inline void resize2D(const CallFrame* frame, Record* array, int32_T rows, int32_T columns,
+                     const ErrorSiteInfo* site) {
+  int32_T oldNumel = array->size[0] * array->size[1];
+  array->size[0] = rows;
+  array->size[1] = columns;
+  ensureCapacity(frame, array, oldNumel, site);
+}
+
+// Gives a 1-D record the extent `count` and grows it to fit.
+template <typename Record>
+inline void resize1D(const CallFrame* frame, Record* array, int32_T count,
+                     const ErrorSiteInfo* site) {
+  int32_T oldNumel = array->size[0];
+  array->size[0] = count;
+  ensureCapacity(frame, array, oldNumel, site);
+}

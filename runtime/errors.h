@@ -1,0 +1,40 @@
+// Building and raising RuntimeError. Raising releases every array
+// registered in the open scopes of the frame's root and then throws, so no
+// generated code runs after a failure.
+#pragma once
+
+#include "runtime/call_frame.h"
+#include "runtime/runtime_error.h"
+
+// Starts an error of the given kind and identifier.
+RuntimeError makeError(CheckKind kind, const char* identifier);
+
+// Records the failing site.
+void setErrorSite(RuntimeError& error, const char* function, int32_T line, int32_T column,
+                  const char* path);
+
+// Adds a typed message argument.
+void addTextArgument(RuntimeError& error, const char* text, int32_T length);
+void addIntegerArgument(RuntimeError& error, int32_T value);
+
+// Records the compared extents of a size-type check.
+void setExtents(RuntimeError& error, const int32_T* a, int countA, const int32_T* b,
+                int countB);
+
+// Captures the frame chain, formats the message, unwinds the root of
+// `frame` and throws.
+[[noreturn]] void raiseRuntimeError(const CallFrame* frame, RuntimeError& error);
+
+[[noreturn]] void raiseOutOfMemory(const CallFrame* frame, const ErrorSiteInfo* site);
+[[noreturn]] void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site);
+
+// Writes the message text (first line and location lines) of `error`.
+void formatErrorMessage(RuntimeError& error);
+
+// The first line of an identified error: the catalogue's text with the
+// typed arguments filled in.
+void formatIdentifiedMessage(const RuntimeError& error, char* out, size_t capacity);
+
+// The catalogue text of an identifier, with `{n}` placeholders; null when
+// the identifier has none.
+const char* messageText(const char* identifier);

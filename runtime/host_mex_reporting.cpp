@@ -1,0 +1,30 @@
+// Errors and warnings on hosts that follow MATLAB's conventions (MATLAB
+// and the standalone host): errors through mexErrMsgIdAndTxt, warnings by
+// building a message object with "message" and passing it to "warning".
+#include <cstring>
+
+#include "runtime/host_services.h"
+#include "runtime/matlab_calls.h"
+
+namespace host {
+
+void raiseError(const char* identifier, const char* message) {
+  mexErrMsgIdAndTxt(identifier, "%s", message);
+  __builtin_unreachable();
+}
+
+void warn(const CallFrame* frame, const char* identifier, const char* message,
+          const ErrorSiteInfo* messageSite, const ErrorSiteInfo* warningSite) {
+  (void)message;  // "message" finds the text of the identifier itself
+  const int32_T length = int32_T(std::strlen(identifier));
+  const int32_T extents[2] = {1, length};
+  const mxArray* idArray = emlrtCreateCharArray(2, extents);
+  emlrtInitCharArrayR2013a(frame, length, idArray, identifier);
+  const mxArray* messageObject = nullptr;
+  emlrtCallMATLABR2012b(frame, 1, &messageObject, 1, &idArray, "message", true, messageSite);
+  emlrtCallMATLABR2012b(frame, 0, nullptr, 1, &messageObject, "warning", true, warningSite);
+  mxDestroyArray(const_cast<mxArray*>(messageObject));
+  mxDestroyArray(const_cast<mxArray*>(idArray));
+}
+
+}  // namespace host

@@ -1,0 +1,26 @@
+// What differs between hosts, behind one small interface. Each host has
+// one implementation file: host_octave.cpp, host_standalone.cpp or
+// host_matlab.cpp (the last two share host_mex_reporting.cpp).
+#pragma once
+
+#include "runtime/call_frame.h"
+#include "runtime/types.h"
+
+namespace host {
+
+// The byte that tells running code to call the break check.
+const volatile uint8_T* interruptFlag();
+
+// Called by the break check: true when the user has asked to interrupt.
+// Consumes the request.
+bool takeInterruptRequest();
+
+// Ends the MEX call with the host's error. Called by the gateway after all
+// run-time state of the call is gone; never returns.
+[[noreturn]] void raiseError(const char* identifier, const char* message);
+
+// Issues a warning that does not end the call.
+void warn(const CallFrame* frame, const char* identifier, const char* message,
+          const ErrorSiteInfo* messageSite, const ErrorSiteInfo* warningSite);
+
+}  // namespace host

@@ -1,0 +1,44 @@
+#include "runtime/lifecycle.h"
+
+#include <new>
+
+#include "runtime/errors.h"
+#include "runtime/host_services.h"
+#include "runtime/root.h"
+
+void emlrtCreateRootTLS(void** root, ModuleContext* context, void* unused, int32_T threads) {
+  (void)unused;
+  (void)threads;
+  RootTLS* created = new (std::nothrow) RootTLS;
+  if (created == nullptr) {
+    CallFrame none{nullptr, nullptr, nullptr};
+    raiseOutOfMemory(&none, nullptr);
+  }
+  context->initialized = true;
+  *root = created;
+}
+
+void emlrtDestroyRootTLS(void** root) {
+  delete static_cast<RootTLS*>(*root);
+  *root = nullptr;
+}
+
+const volatile uint8_T* emlrtGetBreakCheckFlagAddressR2012b() { return host::interruptFlag(); }
+
+void emlrtClearAllocCountR2012b(const CallFrame* frame, boolean_T unused, uint32_T a, uint32_T b) {
+  (void)frame;
+  (void)unused;
+  (void)a;
+  (void)b;
+}
+
+void emlrtEnterRtStackR2012b(const CallFrame* frame) { ++rootOf(frame)->rtStackDepth; }
+
+void emlrtLeaveRtStackR2012b(const CallFrame* frame) { --rootOf(frame)->rtStackDepth; }
+
+boolean_T emlrtFirstTimeR2012b(void* root) {
+  RootTLS* r = static_cast<RootTLS*>(root);
+  boolean_T first = r->firstTime;
+  r->firstTime = false;
+  return first;
+}

@@ -1,0 +1,72 @@
+// Message texts of the identified errors and warnings. `{1}`, `{2}` stand
+// for the typed message arguments in order.
+#include <cstdio>
+#include <cstring>
+
+#include "runtime/errors.h"
+
+namespace {
+
+struct CatalogEntry {
+  const char* identifier;
+  const char* text;
+};
+
+constexpr CatalogEntry kCatalog[] = {
+    {"EMLRT:runTime:WrongNumberOfInputs", "{1} inputs required for entry-point '{2}'."},
+    {"EMLRT:runTime:TooManyOutputArguments", "Too many output arguments for entry-point '{1}'."},
+    {"Coder:toolbox:int_forloop_overflow",
+     "The loop counter of class {1} would overflow on the last iteration of the loop."},
+    {"Coder:toolbox:eml_min_or_max_varDimZero",
+     "The maximum of an empty array is undefined: the array has no elements."},
+    {"Coder:builtins:AssertionFailed", "An internal consistency assertion failed."},
+    {"MATLAB:dimagree", "Matrix dimensions must agree."},
+    {"MATLAB:roots:NonFiniteInput", "Polynomial coefficients must not contain Inf or NaN."},
+    {"MATLAB:eig:NoConvergence",
+     "The eigenvalue iteration did not converge; the eigenvalues it did not find are NaN."},
+    {"Coder:toolbox:ElFunDomainError", "Domain error: {1} of a negative value."},
+    {"Coder:MATLAB:NonIntegerInput", "Size arguments must be integers in the range {1} to {2}."},
+    {"Coder:MATLAB:pmaxsize",
+     "The requested array would have more than 2147483647 elements."},
+    {"Coder:toolbox:UnsupportedSpecialEmpty",
+     "The sum of a 0-by-0 array is not supported; the operand must be a row or column."},
+    {"Coder:toolbox:mtimes_noDynamicScalarExpansion",
+     "Inner matrix dimensions must agree; a variable-size scalar operand is not expanded."},
+    {"Coder:MATLAB:innerdim", "Inner matrix dimensions must agree."},
+};
+
+void appendArgument(const MessageArgument& argument, char*& out, const char* end) {
+  int written = argument.classId == 4
+                    ? std::snprintf(out, size_t(end - out), "%s", argument.text)
+                    : std::snprintf(out, size_t(end - out), "%d", int(argument.integer));
+  if (written > 0) out += written < end - out ? written : end - out - 1;
+}
+
+}  // namespace
+
+const char* messageText(const char* identifier) {
+  for (const CatalogEntry& entry : kCatalog) {
+    if (std::strcmp(entry.identifier, identifier) == 0) return entry.text;
+  }
+  return nullptr;
+}
+
+void formatIdentifiedMessage(const RuntimeError& error, char* out, size_t capacity) {
+  const char* text = messageText(error.identifier);
+  char* cursor = out;
+  const char* end = out + capacity;
+  if (text == nullptr) {
+    std::snprintf(out, capacity, "Error %s.", error.identifier);
+    return;
+  }
+  for (const char* c = text; *c != '\0' && cursor < end - 1; ++c) {
+    if (c[0] == '{' && c[1] >= '1' && c[1] <= '9' && c[2] == '}') {
+      int position = c[1] - '1';
+      if (position < error.argumentCount) appendArgument(error.arguments[position], cursor, end);
+      c += 2;
+    } else {
+      *cursor++ = *c;
+    }
+  }
+  *cursor = '\0';
+}
