@@ -1,3 +1,13 @@
+# tvp_add_kernel_library(<name> <sources...>)
+#
+# A kernel family's library: host-independent code on the run-time's
+# headers, linked into its modules and into the kernel tests.
+function(tvp_add_kernel_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_link_libraries(${name} PUBLIC tvp_runtime_headers)
+  set_property(GLOBAL APPEND PROPERTY TVP_KERNEL_LIBRARIES ${name})
+endfunction()
+
 # tvp_add_mex_module(WORD <word> KERNEL <library> EXPORTS <names...> [BLAS])
 #
 # Builds module <word>_mex for every host: build/native/<word>_mex.so on
@@ -9,6 +19,8 @@ function(tvp_add_mex_module)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
   list(JOIN MOD_EXPORTS ";\n    " globals)
   file(WRITE ${script} "{\n  global:\n    ${globals};\n  local: *;\n};\n")
+  set_property(GLOBAL PROPERTY TVP_EXPORTS_${MOD_WORD} ${MOD_EXPORTS})
+  set_property(GLOBAL APPEND PROPERTY TVP_MODULES ${MOD_WORD})
 
   set(hosts native)
   if(TVP_OCTAVE)

@@ -1,0 +1,175 @@
+#include "coefficients/tilmar.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "mexhost.h"
+#include "support/expect_error.h"
+#include "support/records.h"
+
+namespace {
+
+using testing_support::captureError;
+using testing_support::ExpectedError;
+using testing_support::InputRecord;
+using testing_support::OutputRecord;
+
+struct Result {
+  OutputRecord Xbeta;
+  OutputRecord B;
+};
+
+void run(const std::vector<double>& phivec, double s, Result& result) {
+  InputRecord input = InputRecord::column(phivec);
+  const CallFrame root{nullptr, nullptr, nullptr};
+  tilmar(&root, input.get(), s, result.Xbeta.get(), result.B.get());
+}
+
+RuntimeError failure(const std::vector<double>& phivec, double s) {
+  Result result;
+  return captureError([&] { run(phivec, s, result); });
+}
+
+// Bit-for-bit equality, NaN equal to NaN.
+void expectSameBits(const std::vector<double>& expected, const std::vector<double>& actual) {
+  ASSERT_EQ(expected.size(), actual.size());
+  for (size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(0, std::memcmp(&expected[k], &actual[k], sizeof(double)))
+        << "element " << k << ": " << expected[k] << " vs " << actual[k];
+  }
+}
+
+TEST(Tilmar, OnePeriodGivesItsFirstCoefficient) {
+  Result r;
+  run({0.7, -0.2, 0.1}, 3, r);
+  expectSameBits({0.7}, r.Xbeta.values());
+  expectSameBits({1.0}, r.B.values());
+}
+
+TEST(Tilmar, TwoPeriodsOfOrderOne) {
+  Result r;
+  run({0.5, 0.5}, 1, r);
+  // Column-major: Xbeta = [0.25 0; 0.5 0.25], B = [1 0.5; 0 1].
+  expectSameBits({0.25, 0.5, 0.0, 0.25}, r.Xbeta.values());
+  expectSameBits({1.0, 0.0, 0.5, 1.0}, r.B.values());
+}
+
+TEST(Tilmar, ThreePeriodsOfOrderTwoFollowTheRecursionsOrder) {
+  Result r;
+  run({0.5, 0.2, 0.5, 0.2, 0.5, 0.2}, 2, r);
+  // psi_m = beta(k-1) * phi1 + beta(k-2) * phi2, products summed left to right.
+  const double psi1 = 1.0 * 0.5 + 0.0 * 0.2;
+  const double psi2 = psi1 * 0.5 + 1.0 * 0.2;
+  const double psi3 = psi2 * 0.5 + psi1 * 0.2;
+  expectSameBits({psi3, psi2, psi1, 0, psi3, psi2, 0, 0, psi3}, r.Xbeta.values());
+  expectSameBits({1, 0, 0, psi1, 1, 0, psi2, psi1, 1}, r.B.values());
+}
+
+TEST(Tilmar, ExpansionStopsOnceTheTailMeanIsBelowTheThreshold) {
+  Result r;
+  run(std::vector<double>(40, 0.01), 1, r);
+  // psi_1 .. psi_20 are computed; the tail mean first drops below 1e-10 at
+  // k = 21, so psi_21 .. psi_40 stay exactly 0.
+  double psi = 1.0;
+  for (int c = 2; c <= 21; ++c) {
+    psi = psi * 0.01;
+    EXPECT_EQ(psi, r.B.at(1, c)) << c;
+  }
+  for (int c = 22; c <= 40; ++c) EXPECT_EQ(0.0, r.B.at(1, c)) << c;
+  for (int c = 21; c <= 40; ++c) EXPECT_EQ(0.0, r.Xbeta.at(40, c)) << c;
+  EXPECT_EQ(0.0, r.Xbeta.at(1, 1));  // psi_40
+  EXPECT_EQ(0.0, r.Xbeta.at(20, 1));  // psi_21
+  EXPECT_NE(0.0, r.Xbeta.at(21, 1));  // psi_20
+}
+
+TEST(Tilmar, NonFiniteCoefficientsPoisonOnlyTheirPeriod) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double bad : {nan, std::numeric_limits<double>::infinity()}) {
+    Result r;
+    run({0.5, 0.1, 0.3, bad, 0.3, 0.1}, 2, r);
+    // Period 2's weights are NaN from psi_1 on (an infinite phi2 meets a
+    // zero pre-sample position); periods 1 and 3 are finite.
+    EXPECT_TRUE(std::isnan(r.B.at(2, 3)));
+    for (int c = 1; c <= 2; ++c) EXPECT_TRUE(std::isnan(r.Xbeta.at(2, c))) << c;
+    EXPECT_EQ(1.0, r.B.at(2, 2));
+    for (double v : {r.B.at(1, 2), r.B.at(1, 3), r.Xbeta.at(1, 1), r.Xbeta.at(3, 3)}) {
+      EXPECT_TRUE(std::isfinite(v));
+    }
+  }
+}
+
+TEST(Tilmar, NoPeriodsGiveEmptyOutputs) {
+  for (auto input : {std::pair<std::vector<double>, double>{{}, 2.0},
+                     {{1, 2, 3}, HUGE_VAL},
+                     {{1, 2, 3}, -HUGE_VAL}}) {
+    Result r;
+    run(input.first, input.second, r);
+    EXPECT_EQ(0, r.B.rows());
+    EXPECT_EQ(0, r.B.columns());
+    EXPECT_EQ(0, r.Xbeta.rows());
+    EXPECT_EQ(0, r.Xbeta.columns());
+  }
+}
+
+TEST(Tilmar, FailuresEndAtTheirSitesInTableOrder) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const ExpectedError nonInteger = {"Coder:MATLAB:NonIntegerInput", "eml_assert_valid_size_arg",
+                                    50, 23, {{"eye", 39}, {"tilmar", 5}}};
+  struct Case {
+    std::vector<double> phivec;
+    double s;
+    ExpectedError expected;
+  };
+  const std::vector<Case> cases = {
+      {{1, 2}, 0.0, nonInteger},
+      {{1, 2}, nan, nonInteger},
+      {{1, 2, 3, 4, 5}, 2.0, nonInteger},
+      {std::vector<double>(46341, 0.1), 1.0,
+       {"Coder:MATLAB:pmaxsize", "eml_assert_valid_size_arg", 56, 15, {{"eye", 39}, {"tilmar", 5}}}},
+      {{1, 2, 3}, -1.0, {"EMLRT:runTime:NegativeValue", "eye", 88, 11, {{"tilmar", 5}}}},
+      {{1, 2, 3}, 1.5, {"EMLRT:runTime:NonIntegerValue", "tilmar", 12, 20, {}}},
+  };
+  for (const Case& c : cases) {
+    RuntimeError error = failure(c.phivec, c.s);
+    testing_support::expectError(error, c.expected);
+  }
+  RuntimeError bounds = failure({1, 2}, 0.0);
+  ASSERT_EQ(2, bounds.argumentCount);
+  EXPECT_EQ(INT32_MIN, bounds.arguments[0].integer);
+  EXPECT_EQ(INT32_MAX, bounds.arguments[1].integer);
+}
+
+TEST(Tilmar, TheLargestPeriodCountPassesTheSizeTestAndFailsOnlyAtGrowth) {
+  // 46340^2 elements pass the T*T test but not the capacity doubling.
+  RuntimeError error = failure(std::vector<double>(46340, 0.1), 1.0);
+  testing_support::expectError(error,
+                               {"EMLRT:runTime:SizeOverflow", "tilmar", 1, 25, {{"tilmar", 5}}});
+}
+
+TEST(Tilmar, WeightRowBeyondTheInt32RangeIsRejectedBeforeAnyAllocation) {
+  // n = s = 2147483647: one period, but s + T = 2^31. The elements are
+  // never read, so the record needs no storage.
+  InputRecord input({}, {INT32_MAX});
+  Result r;
+  const CallFrame root{nullptr, nullptr, nullptr};
+  const long before = mexhostAllocationCount();
+  RuntimeError error = captureError(
+      [&] { tilmar(&root, input.get(), 2147483647.0, r.Xbeta.get(), r.B.get()); });
+  testing_support::expectError(error, {"EMLRT:runTime:SizeOverflow", "tilmar", 12, 20, {}});
+  EXPECT_EQ(before, mexhostAllocationCount());
+}
+
+TEST(Tilmar, PmaxsizeIsRaisedBeforeAnythingIsAllocated) {
+  InputRecord input = InputRecord::column(std::vector<double>(46341, 0.1));
+  Result r;
+  const CallFrame root{nullptr, nullptr, nullptr};
+  const long before = mexhostAllocationCount();
+  captureError([&] { tilmar(&root, input.get(), 1.0, r.Xbeta.get(), r.B.get()); });
+  EXPECT_EQ(before, mexhostAllocationCount());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Message layout: the facts on the first line, then one location per line,
+// innermost first.
+#include <gtest/gtest.h>
+
+#include "runtime/checks.h"
+#include "runtime/identified_errors.h"
+#include "support/expect_error.h"
+
+namespace {
+
+using testing_support::captureError;
+
+TEST(Messages, BoundsErrorStatesIndexArrayRangeAndLocations) {
+  static const BoundsSiteInfo site = {-1, -1, 19, 9, "beta", "vendrik", "v.m", 0};
+  static const CallSiteInfo call = {29, "vendrik", "v.m"};
+  const CallFrame root = {nullptr, nullptr, nullptr};
+  const CallFrame nested = nestedFrame(&root, &call);
+  RuntimeError error = captureError([&] { checkBounds(5, 4, site, &nested); });
+  EXPECT_STREQ(
+      "Index 5 is out of bounds for array 'beta' (valid range 1..4).\n"
+      "  at vendrik (line 19, column 9)\n"
+      "  at vendrik (line 29)",
+      error.message);
+}
+
+TEST(Messages, IdentifiedErrorsFillInTheirTypedArguments) {
+  const CallFrame root = {nullptr, nullptr, nullptr};
+  RuntimeError error = captureError([&] {
+    emlrtErrMsgIdAndTxt(&root, "EMLRT:runTime:WrongNumberOfInputs", 5, 12, 2, 4, 6, "tilmar");
+  });
+  EXPECT_STREQ("2 inputs required for entry-point 'tilmar'.", error.message);
+  ASSERT_EQ(2, error.argumentCount);
+  EXPECT_EQ(2, error.arguments[0].integer);
+  EXPECT_STREQ("tilmar", error.arguments[1].text);
+}
+
+TEST(Messages, ValueAndSizeErrorsShowTheirOperands) {
+  static const ValueSiteInfo value = {8, 21, "vendrik", "v.m", 1};
+  static const SizeSiteInfo size = {2, 28, 62, "vendrikn", "v.m"};
+  const CallFrame root = {nullptr, nullptr, nullptr};
+  const int32_T a[2] = {1, 3};
+  const int32_T b[2] = {1, 2};
+  EXPECT_STREQ("Value 2.5 is not an integer.\n  at vendrik (line 8, column 21)",
+               captureError([&] { checkInteger(2.5, value, &root); }).message);
+  EXPECT_STREQ("Sizes do not agree: [1 3] and [1 2].\n  at vendrikn (line 28, column 62)",
+               captureError([&] { checkSizeEqND(a, b, size, &root); }).message);
+}
+
+}  // namespace
