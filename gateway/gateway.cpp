@@ -30,7 +30,7 @@ void runGateway(ModuleInstance& module, void (*exitHook)(), UnmarshallingFunctio
   const ModuleDefinition& definition = module.definition;
   FailureReport report;
   bool failed = false;
-  mexAtExit(exitHook);
+  host::registerExitHook(exitHook);
   try {
     initializeModule(module);
     CallFrame frame{nullptr, module.rootTLS, nullptr};

@@ -1,12 +1,15 @@
-// Errors and warnings on hosts that follow MATLAB's conventions (MATLAB
-// and the standalone host): errors through mexErrMsgIdAndTxt, warnings by
-// building a message object with "message" and passing it to "warning".
+// Exit hooks, errors and warnings on hosts that follow MATLAB's conventions
+// (MATLAB and the standalone host): the exit hook through mexAtExit, errors
+// through mexErrMsgIdAndTxt, warnings by building a message object with
+// "message" and passing it to "warning".
 #include <cstring>
 
 #include "runtime/host_services.h"
 #include "runtime/matlab_calls.h"
 
 namespace host {
+
+void registerExitHook(void (*hook)()) { mexAtExit(hook); }
 
 void raiseError(const char* identifier, const char* message) {
   mexErrMsgIdAndTxt(identifier, "%s", message);

@@ -9,6 +9,12 @@
 
 namespace host {
 
+// Octave reports "ignoring const execution_exception& while preparing to
+// exit" at shutdown for a module that registered an exit hook and later
+// raised an error. The hook has nothing to release (every call destroys
+// its run-time root), so it is not registered here.
+void registerExitHook(void (*hook)()) { (void)hook; }
+
 const volatile uint8_T* interruptFlag() {
   // Its low byte is non-zero whenever an interrupt is pending.
   return reinterpret_cast<const volatile uint8_T*>(&octave_interrupt_state);

@@ -15,6 +15,10 @@ const volatile uint8_T* interruptFlag();
 // Consumes the request.
 bool takeInterruptRequest();
 
+// Registers the module's exit hook with the host, at the start of every
+// gateway call.
+void registerExitHook(void (*hook)());
+
 // Ends the MEX call with the host's error. Called by the gateway after all
 // run-time state of the call is gone; never returns.
 [[noreturn]] void raiseError(const char* identifier, const char* message);

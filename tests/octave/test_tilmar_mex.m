@@ -1,4 +1,6 @@
 function test_tilmar_mex()
+  expect_true(~isempty(strfind(evalc('help tilmar_mex'), 'Moving-average weight matrices')), ...
+              'help tilmar_mex prints the help text');
   [X, B] = tilmar_mex([0.5; 0.5], 1);
   expect_equal(X, [0.25 0; 0.5 0.25], 'tilmar_mex Xbeta, two periods');
   expect_equal(B, [1 0.5; 0 1], 'tilmar_mex B, two periods');
