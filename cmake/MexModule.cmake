@@ -12,10 +12,12 @@ endfunction()
 #
 # Builds module <word>_mex for every host: build/native/<word>_mex.so on
 # the standalone host and, with Octave, build/octave/<word>_mex.mex with
-# its help file beside it. A linker script keeps exactly the listed exports.
+# its help file beside it. A linker script keeps exactly the listed exports
+# and emlrtMexFcnProperties, which every module has.
 function(tvp_add_mex_module)
   cmake_parse_arguments(MOD "BLAS" "WORD;KERNEL" "EXPORTS" ${ARGN})
   set(name ${MOD_WORD}_mex)
+  list(APPEND MOD_EXPORTS emlrtMexFcnProperties)  # every module describes itself
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
   list(JOIN MOD_EXPORTS ";\n    " globals)
   file(WRITE ${script} "{\n  global:\n    ${globals};\n  local: *;\n};\n")

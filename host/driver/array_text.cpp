@@ -83,4 +83,44 @@ std::string formatArray(const std::string& name, const mxArray* array) {
   return out.str();
 }
 
+std::string formatValue(const std::string& name, const mxArray* array) {
+  if (array == nullptr) return name + " = []\n";
+  std::ostringstream out;
+  const size_t count = mxGetNumberOfElements(array);
+  switch (mxGetClassID(array)) {
+    case mxSTRUCT_CLASS:
+      for (size_t k = 0; k < count; ++k) {
+        std::string element = count == 1 ? name : name + "(" + std::to_string(k + 1) + ")";
+        for (int f = 0; f < mxGetNumberOfFields(array); ++f) {
+          out << formatValue(element + "." + mxGetFieldNameByNumber(array, f),
+                             mxGetFieldByNumber(array, k, f));
+        }
+      }
+      if (count == 0) out << name << " = [" << mxGetM(array) << "x" << mxGetN(array) << " struct]\n";
+      return out.str();
+    case mxCHAR_CLASS: {
+      char* text = mxArrayToString(array);
+      out << name << " = '" << text << "'\n";
+      mxFree(text);
+      return out.str();
+    }
+    case mxCELL_CLASS:
+      out << name << " = {" << mxGetM(array) << "x" << mxGetN(array) << " cell}\n";
+      return out.str();
+    case mxLOGICAL_CLASS: {
+      const auto* values = static_cast<const mxLogical*>(mxGetData(array));
+      out << name << " = [";
+      for (size_t k = 0; k < count; ++k) out << (k ? " " : "") << (values[k] ? "true" : "false");
+      out << "]\n";
+      return out.str();
+    }
+    case mxUINT32_CLASS:
+      out << name << " = " << (count ? *static_cast<const uint32_t*>(mxGetData(array)) : 0u)
+          << "\n";
+      return out.str();
+    default:
+      return formatArray(name, array);
+  }
+}
+
 }  // namespace mexhost

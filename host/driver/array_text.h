@@ -15,4 +15,8 @@ mxArray* parseDoubleArray(const std::string& text);
 // Writes an array the way the interpreter would show it, after "name = ".
 std::string formatArray(const std::string& name, const mxArray* array);
 
+// Writes any array, structs and cells included, one value per line:
+// "name.field = value", "name(k).field = value" for struct arrays.
+std::string formatValue(const std::string& name, const mxArray* array);
+
 }  // namespace mexhost

@@ -1,9 +1,11 @@
 // mexhost-run: calls a module on the standalone host from the command line.
 //
 //   mexhost-run [--nargout N] MODULE ARG...
+//   mexhost-run --properties MODULE
 //
 // Each ARG is a double literal ("2", "[0.5; 0.5]"). Prints the outputs, or
-// the error's identifier and message (exit status 1).
+// the error's identifier and message (exit status 1). --properties prints
+// the module's function-properties record.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +16,30 @@
 #include "array_text.h"
 #include "module_file.h"
 
+namespace {
+
+int printProperties(const char* path) {
+  try {
+    mexhost::ModuleFile module(path);
+    auto properties = module.function<mxArray* (*)()>("emlrtMexFcnProperties");
+    if (properties == nullptr) {
+      std::fprintf(stderr, "%s has no properties record\n", path);
+      return 2;
+    }
+    mxArray* record = properties();
+    std::fputs(mexhost::formatValue("properties", record).c_str(), stdout);
+    mxDestroyArray(record);
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--properties") == 0) return printProperties(argv[2]);
   int nargout = -1;
   int first = 1;
   if (argc > 2 && std::strcmp(argv[1], "--nargout") == 0) {
@@ -22,7 +47,8 @@ int main(int argc, char** argv) {
     first = 3;
   }
   if (argc <= first) {
-    std::fprintf(stderr, "usage: %s [--nargout N] MODULE ARG...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--nargout N] MODULE ARG...\n       %s --properties MODULE\n",
+                 argv[0], argv[0]);
     return 2;
   }
   try {

@@ -1,0 +1,133 @@
+// Every module's function-properties record, called by name through the
+// standalone host's driver.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "array_text.h"
+#include "support/module_harness.h"
+
+namespace {
+
+std::vector<std::string> split(const std::string& list) {
+  std::vector<std::string> names;
+  std::stringstream in(list);
+  std::string name;
+  while (in >> name) names.push_back(name);
+  return names;
+}
+
+// The names each module's resolved calls go to, in order of first appearance.
+const char* const kTilmarNames =
+    "length mrdivide rdivide coder.internal.isBuiltInNumeric eml_scalexp_compatible eml_div "
+    "coder.internal.div eye coder.internal.narginchk floor eml_scalar_floor "
+    "eml_assert_valid_size_arg isinf eml_is_integer_class intmax eml_switch_helper intmin "
+    "coder.internal.indexIntRelop eml_float_model eml_index_class eml_int_forloop_overflow_check "
+    "isfi isnumerictype sum sumprod process_sumprod_inputs coder.internal.constNonSingletonDim "
+    "eml_scalar_eg coder.internal.scalarEg isequal eml_isequal_core combine_vector_elements abs "
+    "eml_scalar_abs mean";
+
+struct ModuleRecord {
+  const char* word;
+  int inputs;
+  int outputs;
+  size_t resolvedCount;
+  const char* names;
+};
+
+const ModuleRecord kModules[] = {
+    {"tilmar", 2, 2, 56, kTilmarNames},
+};
+
+std::string text(const mxArray* array) {
+  if (array == nullptr || !mxIsChar(array)) return "<not text>";
+  char* chars = mxArrayToString(array);
+  std::string result(chars);
+  mxFree(chars);
+  return result;
+}
+
+std::vector<std::string> fieldNames(const mxArray* array) {
+  std::vector<std::string> names;
+  for (int f = 0; f < mxGetNumberOfFields(array); ++f) {
+    names.emplace_back(mxGetFieldNameByNumber(array, f));
+  }
+  return names;
+}
+
+bool isUint32Scalar(const mxArray* array) {
+  return array != nullptr && mxGetClassID(array) == mxUINT32_CLASS &&
+         mxGetNumberOfElements(array) == 1;
+}
+
+class PropertiesRecord : public ::testing::TestWithParam<ModuleRecord> {};
+
+TEST_P(PropertiesRecord, DescribesTheModule) {
+  const ModuleRecord& expected = GetParam();
+  const long live = mexhostLiveAllocations();
+  // A fresh load: the record needs no earlier call of the module.
+  mexhost::ModuleFile module(testing_support::modulePath(expected.word));
+  auto properties = module.function<mxArray* (*)()>("emlrtMexFcnProperties");
+  ASSERT_NE(nullptr, properties);
+  mxArray* record = properties();
+
+  EXPECT_EQ((std::vector<std::string>{"Version", "ResolvedFunctions", "EntryPoints", "CoverageInfo"}),
+            fieldNames(record));
+  EXPECT_EQ("8.5.0.197613 (R2015a)", text(mxGetField(record, 0, "Version")));
+  EXPECT_EQ(nullptr, mxGetField(record, 0, "CoverageInfo"));
+
+  const mxArray* entry = mxGetField(record, 0, "EntryPoints");
+  EXPECT_EQ((std::vector<std::string>{"Name", "NumberOfInputs", "NumberOfOutputs", "ConstantInputs"}),
+            fieldNames(entry));
+  EXPECT_EQ(expected.word, text(mxGetField(entry, 0, "Name")));
+  EXPECT_EQ(expected.inputs, *mxGetPr(mxGetField(entry, 0, "NumberOfInputs")));
+  EXPECT_EQ(expected.outputs, *mxGetPr(mxGetField(entry, 0, "NumberOfOutputs")));
+  const mxArray* constant = mxGetField(entry, 0, "ConstantInputs");
+  ASSERT_TRUE(mxIsLogical(constant));
+  EXPECT_EQ(1u, mxGetM(constant));
+  ASSERT_EQ(size_t(expected.inputs), mxGetN(constant));
+  for (int k = 0; k < expected.inputs; ++k) EXPECT_FALSE(static_cast<mxLogical*>(mxGetData(constant))[k]);
+
+  const mxArray* resolved = mxGetField(record, 0, "ResolvedFunctions");
+  ASSERT_EQ(expected.resolvedCount, mxGetM(resolved));
+  EXPECT_EQ(1u, mxGetN(resolved));
+  EXPECT_EQ((std::vector<std::string>{"context", "name", "dominantType", "resolved", "fileTimeLo",
+                                      "fileTimeHi", "mFileTimeLo", "mFileTimeHi", "rhs", "lhs"}),
+            fieldNames(resolved));
+  const std::string entryFile = std::string("[E]C:/tvp/models/") + expected.word + ".m";
+  std::vector<std::string> firstAppearance;
+  for (size_t k = 0; k < expected.resolvedCount; ++k) {
+    const std::string context = text(mxGetField(resolved, k, "context"));
+    const std::string name = text(mxGetField(resolved, k, "name"));
+    const std::string file = text(mxGetField(resolved, k, "resolved"));
+    EXPECT_TRUE(context == entryFile || context.rfind("[ILXE]$matlabroot$/toolbox/", 0) == 0 ||
+                context.rfind("[ILXPE]$matlabroot$/toolbox/", 0) == 0)
+        << context;
+    EXPECT_TRUE(file.rfind("[ILX", 0) == 0 && file.find('!') == std::string::npos) << file;
+    for (const char* stamp : {"fileTimeLo", "fileTimeHi", "mFileTimeLo", "mFileTimeHi"}) {
+      EXPECT_TRUE(isUint32Scalar(mxGetField(resolved, k, stamp))) << stamp;
+    }
+    EXPECT_EQ(0u, *static_cast<uint32_t*>(mxGetData(mxGetField(resolved, k, "fileTimeHi"))));
+    for (const char* cell : {"rhs", "lhs"}) {
+      const mxArray* value = mxGetField(resolved, k, cell);
+      EXPECT_TRUE(mxIsCell(value) && mxGetM(value) == 0 && mxGetN(value) == 1) << cell;
+    }
+    bool seen = false;
+    for (const std::string& n : firstAppearance) seen = seen || n == name;
+    if (!seen) firstAppearance.push_back(name);
+  }
+  EXPECT_EQ(split(expected.names), firstAppearance);
+
+  mxArray* again = properties();
+  EXPECT_EQ(mexhost::formatValue("p", record), mexhost::formatValue("p", again));
+  mxDestroyArray(again);
+  mxDestroyArray(record);
+  EXPECT_EQ(live, mexhostLiveAllocations());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModule, PropertiesRecord, ::testing::ValuesIn(kModules),
+                         [](const auto& info) { return std::string(info.param.word); });
+
+}  // namespace
