@@ -4,7 +4,7 @@
 PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build demo test test-asan clean
+.PHONY: all deps build demo package test test-asan clean
 
 all: build
 
@@ -25,6 +25,9 @@ build: deps
 
 demo: build
 	octave-cli --no-gui --norc --no-history --path build/octave matlab/demo.m
+
+package: build
+	cmake --build --preset default --target octave_package
 
 test: build
 	ctest --preset default -j $(JOBS)
