@@ -9,6 +9,7 @@ function package_install(tarball, prefix)
   mkdir(prefix);
   pkg('prefix', prefix, prefix);
   pkg('local_list', fullfile(prefix, 'octave_packages'));
+  pkg('global_list', fullfile(prefix, 'octave_packages_global'));
   pkg('install', tarball);
   pkg('load', 'tvlag');
   cd(tempdir());
