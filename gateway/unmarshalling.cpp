@@ -16,14 +16,14 @@ uint32_T dimensionCountOf(ArgumentShape shape) {
   return 2;
 }
 
-void importArray(const CallFrame* frame, const InputSpec& spec, const mxArray* input,
+void importArray(const CallFrame* frame, const InputSpec& argument, const mxArray* input,
                  emxDynArray_real_T* record) {
   const mxArray* alias = emlrtAlias(input);
-  const ArgumentLabel label{spec.name, nullptr};
+  const ArgumentLabel label{argument.name, nullptr};
   const int32_T unbounded[2] = {-1, -1};
   const boolean_T variable[2] = {true, true};
   int32_T extents[2] = {0, 0};
-  uint32_T dimensionCount = dimensionCountOf(spec.shape);
+  uint32_T dimensionCount = dimensionCountOf(argument.shape);
   emlrtCheckVsBuiltInR2012b(frame, &label, alias, "double", false, dimensionCount, unbounded,
                             variable, extents);
   int32_T count = 1;
@@ -37,10 +37,10 @@ void importArray(const CallFrame* frame, const InputSpec& spec, const mxArray* i
   emlrtDestroyArray(&alias);
 }
 
-real_T importScalar(const CallFrame* frame, const InputSpec& spec, const mxArray* input) {
+real_T importScalar(const CallFrame* frame, const InputSpec& argument, const mxArray* input) {
   const mxArray* aliasP = emlrtAliasP(input);
   const mxArray* alias = emlrtAlias(aliasP);
-  const ArgumentLabel label{spec.name, nullptr};
+  const ArgumentLabel label{argument.name, nullptr};
   emlrtCheckBuiltInR2012b(frame, &label, alias, "double", false, 0U, nullptr);
   real_T value = *static_cast<const real_T*>(mxGetData(alias));
   emlrtDestroyArray(&alias);
@@ -84,11 +84,11 @@ void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[],
   }
 
   for (int k = 0; k < definition.inputCount; ++k) {
-    const InputSpec& spec = definition.inputs[k];
-    if (spec.shape == ArgumentShape::Scalar) {
-      arguments.scalars[k] = importScalar(&frame, spec, inputs[k]);
+    const InputSpec& argument = definition.inputs[k];
+    if (argument.shape == ArgumentShape::Scalar) {
+      arguments.scalars[k] = importScalar(&frame, argument, inputs[k]);
     } else {
-      importArray(&frame, spec, inputs[k], const_cast<emxDynArray_real_T*>(arguments.arrays[k]));
+      importArray(&frame, argument, inputs[k], const_cast<emxDynArray_real_T*>(arguments.arrays[k]));
     }
   }
 

@@ -20,9 +20,5 @@ function package_install(tarball, prefix)
   expect_true(~isempty(strfind(which('tilmar_mex'), prefix)), 'tilmar_mex comes from the package');
   expect_true(~isempty(strfind(evalc('help tilmar_mex'), 'Moving-average weight matrices')), ...
               'help text from the package');
-  counts = tally();
-  printf('%d passed, %d failed\n', counts(1), counts(2));
-  if counts(2) > 0
-    exit(1);
-  end
+  report_tally();
 end

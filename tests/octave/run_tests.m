@@ -12,9 +12,5 @@ function run_tests()
       printf('FAIL %s stopped: %s\n', name, err.message);
     end
   end
-  counts = tally();
-  printf('%d passed, %d failed\n', counts(1), counts(2));
-  if counts(2) > 0
-    exit(1);
-  end
+  report_tally();
 end
