@@ -1,0 +1,271 @@
+#include "forecast/forecast_path.h"
+
+#include <cstdint>
+
+#include "forecast/sum.h"
+#include "runtime/checks.h"
+#include "runtime/errors.h"
+#include "runtime/heap_reference_stack.h"
+#include "runtime/scalar_math.h"
+
+namespace {
+
+// The work rows of one call, created before the first step and resized in
+// place at every step.
+struct WorkRows {
+  emxDynArray_real_T* phiRow;
+  emxDynArray_real_T* fhiRow;
+  emxDynArray_real_T* beta;
+  emxDynArray_real_T* recursionWindow;
+  emxDynArray_real_T* recursionProducts;
+  emxDynArray_real_T* laggedWindow;
+  emxDynArray_real_T* laggedProducts;
+  emxDynArray_real_T* shockProducts;
+};
+
+void createWorkRows(const CallFrame* frame, const ForecastSites& sites, WorkRows& work) {
+  emxInit_real_T(frame, &work.phiRow, 2, &sites.phiRowCreation, true);
+  emxInit_real_T(frame, &work.fhiRow, 2, &sites.fhiRowCreation, true);
+  emxInit_real_T(frame, &work.beta, 2, &sites.betaCreation, true);
+  emxInit_real_T(frame, &work.recursionWindow, 2, &sites.growth, true);
+  emxInit_real_T(frame, &work.recursionProducts, 2, &sites.growth, true);
+  emxInit_real_T(frame, &work.laggedWindow, 2, &sites.growth, true);
+  emxInit_real_T(frame, &work.laggedProducts, 2, &sites.growth, true);
+  emxInit_real_T(frame, &work.shockProducts, 2, &sites.growth, true);
+}
+
+void releaseWorkRows(WorkRows& work) {
+  emxFree_real_T(&work.shockProducts);
+  emxFree_real_T(&work.laggedProducts);
+  emxFree_real_T(&work.laggedWindow);
+  emxFree_real_T(&work.recursionProducts);
+  emxFree_real_T(&work.recursionWindow);
+  emxFree_real_T(&work.beta);
+  emxFree_real_T(&work.fhiRow);
+  emxFree_real_T(&work.phiRow);
+}
+
+// forecasts <- zeros(1, N) with N = nf + h, which must be a whole,
+// non-negative number that fits an extent. Returns N.
+int32_T sizePath(const CallFrame* frame, const ForecastSites& sites, int32_T nf, real_T horizon,
+                 emxDynArray_real_T* forecasts) {
+  resize2D(frame, forecasts, 1, forecasts->size[1], &sites.growth);
+  const real_T N = real_T(nf) + horizon;
+  checkNonNegative(N, sites.pathLengthSign, frame);
+  const int32_T length = checkInteger(N, sites.pathLengthValue, frame);
+  // The integer check passes whole numbers of any size.
+  if (N > 2147483647.0) raiseSizeOverflow(frame, &sites.pathLengthRange);
+  resize2D(frame, forecasts, 1, length, &sites.growth);
+  for (int32_T k = 0; k < length; ++k) forecasts->data[k] = 0.0;
+  return length;
+}
+
+// forecasts(1 .. nf) <- ystar(T - nf + 1 .. T), oldest first.
+void copyHistory(const CallFrame* frame, const ForecastSites& sites,
+                 const emxDynArray_real_T* ystar, int32_T nf, emxDynArray_real_T* forecasts) {
+  if (nf < 1) return;
+  const int32_T T = ystar->size[0];
+  const int32_T first = T - nf + 1;
+  checkBounds(first, T, sites.historySource, frame);
+  checkBounds(T, T, sites.historySource, frame);
+  checkBounds(1, forecasts->size[1], sites.historyTarget, frame);
+  checkBounds(nf, forecasts->size[1], sites.historyTarget, frame);
+  checkSizeEq1D(nf, T - first + 1, sites.historyLengths, frame);
+  for (int32_T m = 0; m < nf; ++m) forecasts->data[m] = ystar->data[first - 1 + m];
+}
+
+// target <- matrix(row, :).
+void takeRow(const CallFrame* frame, const ForecastSites& sites, const emxDynArray_real_T* matrix,
+             int32_T row, const BoundsSiteInfo& rowSite, emxDynArray_real_T* target) {
+  const int32_T rows = matrix->size[0];
+  const int32_T columns = matrix->size[1];
+  checkBounds(row, rows, rowSite, frame);
+  resize2D(frame, target, 1, columns, &sites.growth);
+  for (int32_T m = 0; m < columns; ++m) target->data[m] = matrix->data[(row - 1) + rows * m];
+}
+
+// Mean absolute value of beta(j - 15 .. j), summed from position j down;
+// all sixteen positions are checked before any is read.
+real_T tailMean(const CallFrame* frame, const ForecastSites& sites,
+                const emxDynArray_real_T* beta, int32_T j) {
+  const int32_T length = beta->size[1];
+  for (int32_T q = 0; q < 16; ++q) checkBounds(j - q, length, sites.tailWindow, frame);
+  real_T total = muDoubleScalarAbs(beta->data[j - 1]);
+  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(beta->data[j - 1 - q]);
+  return total / 16.0;
+}
+
+// Fills beta (1 x (T + na)) with na - 1 leading zeros, the unit weight at
+// position na and then psi_1, psi_2, ... until the tail mean drops below
+// 1e-10 or position lags + na is filled. Returns that last position, the
+// end of the weights the step keeps.
+int64_t expandWeights(const CallFrame* frame, const ForecastSites& sites, int32_T lags,
+                      int32_T T, WorkRows& work) {
+  const emxDynArray_real_T* phiRow = work.phiRow;
+  emxDynArray_real_T* beta = work.beta;
+  const int32_T na = phiRow->size[1];
+
+  if (int64_t(T) + na > INT32_MAX) raiseSizeOverflow(frame, &sites.betaCreation);
+  const int32_T length = T + na;
+  resize2D(frame, beta, 1, length, &sites.growth);
+  for (int32_T k = 0; k < length; ++k) beta->data[k] = 0.0;
+  checkBounds(na, length, sites.unitWeight, frame);
+  beta->data[na - 1] = 1.0;
+
+  // Compared in 64 bits: for vendrik, ne + na may exceed the 32-bit range.
+  const int64_t last = int64_t(lags) + na;
+  const CallFrame sumFrame = nestedFrame(frame, &sites.recursionSum);
+  int32_T j = na;
+  real_T tail = 1.0;
+  bool finished = false;
+  while (!finished) {
+    ++j;
+    emxDynArray_real_T* window = work.recursionWindow;
+    resize2D(frame, window, 1, na, &sites.growth);
+    for (int32_T m = 1; m <= na; ++m) {
+      const int32_T position = checkBounds(j - m, beta->size[1], sites.recursionWindow, frame);
+      window->data[m - 1] = beta->data[position - 1];
+    }
+    checkSizeEqND(phiRow->size, window->size, sites.recursionOperands, frame);
+    emxDynArray_real_T* products = work.recursionProducts;
+    resize2D(frame, products, 1, na, &sites.growth);
+    for (int32_T m = 0; m < na; ++m) products->data[m] = phiRow->data[m] * window->data[m];
+    checkBounds(j, beta->size[1], sites.recursionTarget, frame);
+    beta->data[j - 1] = sum(&sumFrame, products);
+    if (j > 15) tail = tailMean(frame, sites, beta, j);
+    finished = tail < 1e-10 || j == last;  // a NaN tail mean never finishes
+    pollInterrupt(frame);
+  }
+  return last;
+}
+
+// beta <- beta(na .. last), so that beta(k) = psi_(k-1). The kept weights
+// move towards the front in place; the storage keeps its capacity.
+void trimWeights(const CallFrame* frame, const ForecastSites& sites, int64_t last,
+                 WorkRows& work) {
+  emxDynArray_real_T* beta = work.beta;
+  const int32_T na = work.phiRow->size[1];
+  checkBounds(na, beta->size[1], sites.weightTrim, frame);
+  if (last > INT32_MAX) raiseSizeOverflow(frame, &sites.weightTrimRange);
+  checkBounds(int32_T(last), beta->size[1], sites.weightTrim, frame);
+  const int32_T kept = int32_T(last) - na + 1;
+  for (int32_T k = 0; k < kept; ++k) beta->data[k] = beta->data[na - 1 + k];
+  resize2D(frame, beta, 1, kept, &sites.growth);
+}
+
+// laggedProducts(m) = forecasts(t - m) * fhiRow(m), m = 1 .. nf.
+void laggedTerm(const CallFrame* frame, const ForecastSites& sites,
+                const emxDynArray_real_T* forecasts, int32_T t, WorkRows& work) {
+  const emxDynArray_real_T* fhiRow = work.fhiRow;
+  const int32_T nf = fhiRow->size[1];
+  emxDynArray_real_T* window = work.laggedWindow;
+  resize2D(frame, window, 1, nf, &sites.growth);
+  for (int32_T m = 1; m <= nf; ++m) {
+    const int32_T position = checkBounds(t - m, forecasts->size[1], sites.laggedWindow, frame);
+    window->data[m - 1] = forecasts->data[position - 1];
+  }
+  checkSizeEqND(fhiRow->size, window->size, sites.laggedOperands, frame);
+  emxDynArray_real_T* products = work.laggedProducts;
+  resize2D(frame, products, 1, nf, &sites.growth);
+  for (int32_T m = 0; m < nf; ++m) products->data[m] = window->data[m] * fhiRow->data[m];
+}
+
+// shockProducts(k) = beta(k) * eplus(s + k - 1): the weights 1 .. length(beta) - s
+// against the shocks s .. ne, which must be as many.
+void shockTerm(const CallFrame* frame, const ForecastSites& sites,
+               const emxDynArray_real_T* eplus, int32_T s, WorkRows& work) {
+  const emxDynArray_real_T* beta = work.beta;
+  const int32_T ne = eplus->size[0];
+  const int32_T e = beta->size[1] - s;
+  int32_T weightCount = 0;
+  if (e >= 1) {
+    checkBounds(1, beta->size[1], sites.shockWeights, frame);
+    checkBounds(e, beta->size[1], sites.shockWeights, frame);
+    weightCount = e;
+  }
+  int32_T shockCount = 0;
+  if (s <= ne) {
+    checkBounds(s, ne, sites.shockRange, frame);
+    checkBounds(ne, ne, sites.shockRange, frame);
+    shockCount = ne - s + 1;
+  }
+  emlrtVectorVectorIndexCheckR2012b(ne, 1, 1, shockCount, &sites.shockOrientation, frame);
+  const int32_T weightExtents[2] = {1, weightCount};
+  const int32_T shockExtents[2] = {1, shockCount};
+  checkSizeEqND(weightExtents, shockExtents, sites.shockOperands, frame);
+  emxDynArray_real_T* products = work.shockProducts;
+  resize2D(frame, products, 1, weightCount, &sites.growth);
+  for (int32_T k = 0; k < weightCount; ++k) {
+    products->data[k] = beta->data[k] * eplus->data[s - 1 + k];
+  }
+}
+
+// One forecast step: forecasts(nf + s).
+void forecastStep(const CallFrame* frame, const ForecastSites& sites, int32_T lags, int32_T s,
+                  const emxDynArray_real_T* postphi, const emxDynArray_real_T* postfhi,
+                  const emxDynArray_real_T* eplus, const emxDynArray_real_T* ystar,
+                  emxDynArray_real_T* forecasts, WorkRows& work) {
+  const int32_T nf = postfhi->size[1];
+  const int32_T t = (s - 1) + (nf + 1);
+  takeRow(frame, sites, postphi, s, sites.phiRowIndex, work.phiRow);
+  takeRow(frame, sites, postfhi, s, sites.fhiRowIndex, work.fhiRow);
+  const int64_t last = expandWeights(frame, sites, lags, ystar->size[0], work);
+  trimWeights(frame, sites, last, work);
+  laggedTerm(frame, sites, forecasts, t, work);
+  shockTerm(frame, sites, eplus, s, work);
+
+  checkBounds(t, forecasts->size[1], sites.pathPosition, frame);
+  const CallFrame sumFrame = nestedFrame(frame, &sites.stepSum);
+  const real_T shocks = sum(&sumFrame, work.shockProducts);
+  const real_T lagged = sum(&sumFrame, work.laggedProducts);
+  forecasts->data[t - 1] = shocks + lagged;
+  pollInterrupt(frame);
+}
+
+// forecasts <- forecasts(nf + 1 .. N), through a temporary row.
+void trimPath(const CallFrame* frame, const ForecastSites& sites, int32_T nf,
+              emxDynArray_real_T* forecasts) {
+  emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  emxDynArray_real_T* kept = nullptr;
+  emxInit_real_T(frame, &kept, 2, &sites.growth, true);
+  const int32_T N = forecasts->size[1];
+  int32_T count = 0;
+  if (nf < N) {
+    checkBounds(nf + 1, N, sites.pathTrim, frame);
+    checkBounds(N, N, sites.pathTrim, frame);
+    count = N - nf;
+  }
+  resize2D(frame, kept, 1, count, &sites.growth);
+  for (int32_T k = 0; k < count; ++k) kept->data[k] = forecasts->data[nf + k];
+  resize2D(frame, forecasts, 1, count, &sites.growth);
+  for (int32_T k = 0; k < count; ++k) forecasts->data[k] = kept->data[k];
+  emxFree_real_T(&kept);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}
+
+}  // namespace
+
+void simulateForecastPath(const CallFrame* frame, const ForecastSites& sites, int32_T lags,
+                          const emxDynArray_real_T* postphi, const emxDynArray_real_T* postfhi,
+                          const emxDynArray_real_T* eplus, real_T horizon,
+                          const emxDynArray_real_T* ystar, emxDynArray_real_T* forecasts) {
+  emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  const int32_T nf = postfhi->size[1];
+  sizePath(frame, sites, nf, horizon, forecasts);
+  copyHistory(frame, sites, ystar, nf, forecasts);
+
+  const real_T first = real_T(nf) + 1.0;
+  const real_T end = real_T(nf) + horizon;
+  const int32_T count = toInt32((1.0 - first) + end);
+  emlrtForLoopVectorCheckR2012b(first, 1.0, end, kDoubleClassId, count, &sites.loopRange, frame);
+
+  WorkRows work{};
+  createWorkRows(frame, sites, work);
+  for (int32_T step = 0; step < count; ++step) {
+    forecastStep(frame, sites, lags, step + 1, postphi, postfhi, eplus, ystar, forecasts, work);
+  }
+  releaseWorkRows(work);
+
+  trimPath(frame, sites, nf, forecasts);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}

@@ -1,0 +1,18 @@
+#include "forecast/vendrik.h"
+
+#include "forecast/forecast_path.h"
+#include "runtime/toolbox_paths.h"
+
+namespace {
+
+constexpr ForecastSites kSites = forecastSites("vendrik", ENTRY_POINT_FILE("vendrik"), 0);
+
+}  // namespace
+
+void vendrik(const CallFrame* frame, const emxDynArray_real_T* postphi,
+             const emxDynArray_real_T* postfhi, const emxDynArray_real_T* eplus, real_T horizon,
+             const emxDynArray_real_T* ystar, emxDynArray_real_T* forecasts) {
+  // The weights run up to lag ne: each step uses as many as shocks remain.
+  simulateForecastPath(frame, kSites, eplus->size[0], postphi, postfhi, eplus, horizon, ystar,
+                       forecasts);
+}

@@ -1,0 +1,18 @@
+#include "forecast/vendrikn.h"
+
+#include "forecast/forecast_path.h"
+#include "runtime/toolbox_paths.h"
+
+namespace {
+
+// Its source is vendrik's with one line fewer before every check.
+constexpr ForecastSites kSites = forecastSites("vendrikn", ENTRY_POINT_FILE("vendrikn"), -1);
+
+}  // namespace
+
+void vendrikn(const CallFrame* frame, const emxDynArray_real_T* postphi,
+              const emxDynArray_real_T* postfhi, const emxDynArray_real_T* eplus, real_T horizon,
+              const emxDynArray_real_T* ystar, emxDynArray_real_T* forecasts) {
+  simulateForecastPath(frame, kSites, ystar->size[0], postphi, postfhi, eplus, horizon, ystar,
+                       forecasts);
+}

@@ -1,0 +1,48 @@
+%VENDRIK_MEX  Simulated forecast path of a time-varying autoregression.
+%   forecasts = VENDRIK_MEX(postphi, postfhi, eplus, horizon, ystar)
+%   simulates one path of horizon steps for a series whose observed values
+%   end with ystar, using one row of coefficients per forecast step.
+%
+%   The path starts with the last nf values of ystar (nf = columns of
+%   postfhi). At step s the lag polynomial 1 - phi_1 L - ... - phi_na L^na,
+%   phi = postphi(s,:), is inverted into the moving-average weights
+%   psi_0 = 1, psi_1, ..., psi_ne (ne = numel(eplus)), with
+%   psi_i = phi_1 psi_(i-1) + ... + phi_na psi_(i-na). The expansion stops
+%   early, leaving the later weights exactly 0, once the mean absolute value
+%   of the last 16 weights is below 1e-10. The step's value is
+%     psi_0 eplus(s) + psi_1 eplus(s+1) + ... + psi_(ne-s) eplus(ne)
+%       + postfhi(s,1) y(t-1) + ... + postfhi(s,nf) y(t-nf),
+%   where y(t-m) are the path's preceding values (observed or forecast);
+%   both sums are formed from left to right.
+%
+%   Arguments
+%     postphi   real double matrix, at least horizon-by-na, na >= 1
+%               (row s: lag coefficients of step s)
+%     postfhi   real double matrix, at least horizon-by-nf, nf >= 0
+%               (row s: weights of the nf preceding values at step s)
+%     eplus     real double column, ne-by-1 (shock values; ne <= numel(ystar))
+%     horizon   real double scalar, the number of steps (a whole number >= 0)
+%     ystar     real double column, T-by-1, T >= nf (the observed series)
+%
+%   Output
+%     forecasts 1-by-horizon, the simulated values of steps 1 .. horizon
+%
+%   Errors (identifier: when)
+%     EMLRT:runTime:NegativeValue     nf + horizon is negative or NaN
+%     EMLRT:runTime:NonIntegerValue   nf + horizon is not a whole number
+%     EMLRT:runTime:IndexOutOfBounds  ystar is shorter than nf; horizon < 0;
+%                                     postphi or postfhi has fewer than
+%                                     horizon rows; postphi has no columns;
+%                                     eplus is longer than ystar, or empty
+%                                     while the weights do not die out
+%     EMLRT:runTime:SizeMismatch      eplus has one value and horizon >= 2
+%     EMLRT:runTime:SizeOverflow      a length exceeds 2147483647 elements
+%     EMLRT:runTime:InvalidArgument   an argument is not real double of the
+%                                     right shape
+%     EMLRT:runTime:WrongNumberOfInputs, EMLRT:runTime:TooManyOutputArguments
+%
+%   Example
+%     forecasts = vendrik_mex([0.5; 0.5], [0.5; 0.5], [1; 1; 1], 2, [1; 2; 3])
+%     % forecasts = [3.25 3.125]
+%
+%   See also VENDRIKN_MEX, FILTER.
