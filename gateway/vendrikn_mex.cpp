@@ -1,6 +1,8 @@
 // Module vendrikn_mex: forecasts = vendrikn_mex(postphi, postfhi, eplus, horizon, ystar).
 #include "forecast/vendrikn.h"
 #include "gateway/module_template.h"
+#include "gateway/properties_record.h"
+#include "runtime/toolbox_paths.h"
 
 namespace {
 
@@ -18,6 +20,10 @@ void invokeKernel(const CallFrame* frame, KernelArguments& arguments) {
 const ModuleDefinition kDefinition = {
     "vendrikn", {1, 1, "_coder_vendrikn_api", ""}, kInputs, 5, ResultKind::Matrix, 1, invokeKernel};
 
+const ResolvedFunction kResolvedFunctions[] = {
+#include "gateway/resolved_functions/forecast.inc"
+};
+
 ModuleInstance module = {kDefinition, moduleContext("vendrikn"), nullptr};
 
 void _coder_vendrikn_api(const mxArray* const inputs[], const mxArray* outputs[]) {
@@ -34,6 +40,10 @@ RT_EXPORT void vendrikn_atexit() { atexitModule(module); }
 
 RT_EXPORT void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   runGateway(module, vendrikn_atexit, _coder_vendrikn_api, nlhs, plhs, nrhs, prhs);
+}
+
+RT_EXPORT mxArray* emlrtMexFcnProperties() {
+  return buildPropertiesRecord(kDefinition, kResolvedFunctions, ENTRY_POINT_FILE("vendrikn"));
 }
 
 }  // extern "C"

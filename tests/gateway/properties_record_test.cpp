@@ -29,6 +29,13 @@ const char* const kTilmarNames =
     "eml_scalar_eg coder.internal.scalarEg isequal eml_isequal_core combine_vector_elements abs "
     "eml_scalar_abs mean";
 
+const char* const kForecastNames =
+    "length sum sumprod coder.internal.isBuiltInNumeric process_sumprod_inputs "
+    "coder.internal.narginchk floor eml_scalar_floor coder.internal.constNonSingletonDim "
+    "eml_scalar_eg coder.internal.scalarEg isequal eml_isequal_core combine_vector_elements "
+    "eml_int_forloop_overflow_check isfi isnumerictype intmax eml_switch_helper intmin abs "
+    "eml_scalar_abs mean rdivide eml_scalexp_compatible eml_div coder.internal.div";
+
 struct ModuleRecord {
   const char* word;
   int inputs;
@@ -39,6 +46,8 @@ struct ModuleRecord {
 
 const ModuleRecord kModules[] = {
     {"tilmar", 2, 2, 56, kTilmarNames},
+    {"vendrik", 5, 1, 36, kForecastNames},
+    {"vendrikn", 5, 1, 36, kForecastNames},
 };
 
 std::string text(const mxArray* array) {
