@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
 #include "runtime/errors.h"
 #include "runtime/heap_reference_stack.h"
@@ -55,6 +56,10 @@ const BoundsSiteInfo kXbetaRow = bounds(27, 11, "Xbeta");
 const BoundsSiteInfo kLeadingSource = bounds(29, 24, "beta");
 const BoundsSiteInfo kBColumn = bounds(29, 13, "B");
 const BoundsSiteInfo kBRow = bounds(29, 11, "B");
+
+const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
+                                           kXbetaAssignment, kGrowth};
+const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment, kGrowth};
 
 // The weight records and work rows of one call.
 struct WorkArrays {
@@ -178,31 +183,6 @@ void cutWeights(const CallFrame* frame, int32_T first, int32_T last, WorkArrays&
   for (int32_T k = 0; k < count; ++k) beta->data[k] = work.slice->data[k];
 }
 
-// target(row, firstColumn .. lastColumn) <- beta(firstSource .. lastSource),
-// with the checks of a row assignment.
-void assignRow(const CallFrame* frame, emxDynArray_real_T* target, int32_T row,
-               int32_T firstColumn, int32_T lastColumn, int32_T firstSource,
-               int32_T lastSource, WorkArrays& work, const BoundsSiteInfo& sourceSite,
-               const BoundsSiteInfo& columnSite, const BoundsSiteInfo& rowSite,
-               const SizeSiteInfo& assignmentSite) {
-  const emxDynArray_real_T* beta = work.beta;
-  checkBounds(firstSource, beta->size[1], sourceSite, frame);
-  checkBounds(lastSource, beta->size[1], sourceSite, frame);
-  checkBounds(firstColumn, target->size[1], columnSite, frame);
-  checkBounds(lastColumn, target->size[1], columnSite, frame);
-  const int32_T columnCount = lastColumn - firstColumn + 1;
-  resize1D(frame, work.columns, columnCount, &kGrowth);
-  for (int32_T c = 0; c < columnCount; ++c) work.columns->data[c] = firstColumn - 1 + c;
-  checkBounds(row, target->size[0], rowSite, frame);
-  const int32_T region[2] = {1, columnCount};
-  const int32_T value[2] = {1, lastSource - firstSource + 1};
-  emlrtSubAssignSizeCheckR2012b(region, 2, value, 2, &assignmentSite, frame);
-  const int32_T rows = target->size[0];
-  for (int32_T c = 0; c < columnCount; ++c) {
-    target->data[(row - 1) + rows * work.columns->data[c]] = beta->data[firstSource - 1 + c];
-  }
-}
-
 }  // namespace
 
 void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s,
@@ -230,11 +210,11 @@ void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s,
     takeBlock(frame, phivec, s, i, L, work.phi);
     const int32_T unit = expandWeights(frame, s, T, work);
     cutWeights(frame, unit, work.beta->size[1], work);
-    assignRow(frame, Xbeta, i, 1, i, periods + 2 - i, periods + 1, work, kTrailingSource,
-              kXbetaColumn, kXbetaRow, kXbetaAssignment);
+    assignWeightRow(frame, Xbeta, i, 1, i, work.beta, periods + 2 - i, periods + 1,
+                    work.columns, kXbetaRowSites);
     if (periods > i) {
-      assignRow(frame, B, i, i + 1, periods, 2, periods + 1 - i, work, kLeadingSource, kBColumn,
-                kBRow, kBAssignment);
+      assignWeightRow(frame, B, i, i + 1, periods, work.beta, 2, periods + 1 - i, work.columns,
+                      kBRowSites);
     }
     pollInterrupt(frame);
   }

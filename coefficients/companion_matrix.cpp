@@ -1,0 +1,62 @@
+#include "coefficients/companion_matrix.h"
+
+#include "coefficients/eye.h"
+#include "runtime/checks.h"
+
+namespace {
+
+// lowerBlock <- [identity, zeroColumn], both of s - 1 rows.
+void buildLowerBlock(const CallFrame* frame, int32_T s, const CompanionSites& sites,
+                     CompanionWork& work) {
+  const int32_T order = s - 1;
+  resize2D(frame, work.zeroColumn, order, 1, &sites.growth);
+  for (int32_T k = 0; k < order; ++k) work.zeroColumn->data[k] = 0.0;
+  emxDynArray_real_T* lower = work.lowerBlock;
+  resize2D(frame, lower, order, s, &sites.growth);
+  const int32_T identityCells = order * order;
+  for (int32_T k = 0; k < identityCells; ++k) lower->data[k] = work.identity->data[k];
+  for (int32_T k = 0; k < order; ++k) lower->data[identityCells + k] = work.zeroColumn->data[k];
+}
+
+}  // namespace
+
+void buildCompanionMatrix(const CallFrame* frame, const emxDynArray_real_T* phimatl, int32_T r,
+                          const CompanionSites& sites, CompanionWork& work,
+                          emxDynArray_real_T* target) {
+  const int32_T rows = phimatl->size[0];
+  const int32_T s = phimatl->size[1];
+  if (s == 1) {
+    const int32_T position = checkBounds(r, numel(phimatl), sites.scalarElement, frame);
+    resize2D(frame, target, 1, 1, &sites.growth);
+    target->data[0] = phimatl->data[position - 1];
+    return;
+  }
+
+  const real_T order = checkNonNegative(real_T(s) - 1.0, sites.orderSign, frame);
+  const CallFrame identityFrame = nestedFrame(frame, &sites.identityCall);
+  eye(&identityFrame, order, work.identity);
+  checkDimSizeEq(work.identity->size[0], s - 1, sites.identityRows, frame);
+
+  checkBounds(r, rows, sites.row, frame);
+  const real_T* first = phimatl->data + (r - 1);
+  int32_T firstStride = rows;
+  int32_T firstColumns = s;
+  if (sites.copiesRow) {
+    emxDynArray_real_T* copy = work.coefficientRow;
+    resize2D(frame, copy, 1, s, &sites.growth);
+    for (int32_T c = 0; c < s; ++c) copy->data[c] = first[rows * c];
+    first = copy->data;
+    firstStride = 1;
+    firstColumns = copy->size[1];
+  }
+
+  buildLowerBlock(frame, s, sites, work);
+  checkDimSizeEq(firstColumns, work.lowerBlock->size[1], sites.rowColumns, frame);
+
+  resize2D(frame, target, s, s, &sites.growth);
+  const emxDynArray_real_T* lower = work.lowerBlock;
+  for (int32_T c = 0; c < s; ++c) {
+    target->data[s * c] = first[firstStride * c];
+    for (int32_T q = 1; q < s; ++q) target->data[q + s * c] = lower->data[(q - 1) + (s - 1) * c];
+  }
+}

@@ -1,0 +1,12 @@
+// eye: the identity matrix of size n (a double) into `identity`.
+//
+// `frame` is the caller's frame at the call. A NaN size or a size above
+// 2147483647 ends the call with the size-argument errors of the library,
+// a negative size with the non-negativity check, and an element count
+// n * n that does not fit an array with the size error of its growth.
+#pragma once
+
+#include "runtime/call_frame.h"
+#include "runtime/dyn_array.h"
+
+void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity);

@@ -1,0 +1,90 @@
+#include "coefficients/mtimes.h"
+
+#include "runtime/blas.h"
+#include "runtime/identified_errors.h"
+#include "runtime/toolbox_paths.h"
+
+namespace {
+
+#define MTIMES_HELPER_FILE TOOLBOX_FILE("eml\\lib\\matlab\\ops\\eml_mtimes_helper.m")
+#define EML_XGEMM_FILE TOOLBOX_FILE("eml\\lib\\matlab\\eml\\blas\\eml_xgemm.m")
+#define XGEMM_FILE TOOLBOX_FILE("coder\\coder\\+coder\\+internal\\+blas\\xgemm.p")
+
+const CallSiteInfo kDimensionTestCall = {21, "eml_mtimes_helper", MTIMES_HELPER_FILE};
+const CallSiteInfo kGemmCall = {68, "eml_mtimes_helper", MTIMES_HELPER_FILE};
+const CallSiteInfo kXgemmCall = {54, "eml_xgemm", EML_XGEMM_FILE};
+const CallSiteInfo kBlasCall = {1, "xgemm", XGEMM_FILE};
+
+const ErrorSiteInfo kScalarExpansion = {98, 23, "eml_mtimes_helper", MTIMES_HELPER_FILE};
+const ErrorSiteInfo kInnerDimension = {103, 23, "eml_mtimes_helper", MTIMES_HELPER_FILE};
+
+bool isScalar(const emxDynArray_real_T* a) { return a->size[0] == 1 && a->size[1] == 1; }
+
+void copyMatrix(const CallFrame* frame, const emxDynArray_real_T* from, emxDynArray_real_T* to,
+                const ErrorSiteInfo& growth) {
+  resize2D(frame, to, from->size[0], from->size[1], &growth);
+  const int32_T count = from->size[0] * from->size[1];
+  for (int32_T k = 0; k < count; ++k) to->data[k] = from->data[k];
+}
+
+void requireMatchingInnerDimensions(const CallFrame* frame, const emxDynArray_real_T* A,
+                                    const emxDynArray_real_T* right) {
+  if (A->size[1] == right->size[0]) return;
+  const CallFrame helperFrame = nestedFrame(frame, &kDimensionTestCall);
+  if (isScalar(A) || isScalar(right)) {
+    emlrtErrorWithMessageIdR2012b(&helperFrame, &kScalarExpansion,
+                                  "Coder:toolbox:mtimes_noDynamicScalarExpansion", 0);
+  }
+  emlrtErrorWithMessageIdR2012b(&helperFrame, &kInnerDimension, "Coder:MATLAB:innerdim", 0);
+}
+
+// Y(r, c) = right(1, c) * A(r, 1) + ... + right(k, c) * A(r, k), each
+// product added to the running sum in increasing q; then F <- Y.
+void plainProduct(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
+                  ProductWork& work, const ErrorSiteInfo& growth) {
+  const emxDynArray_real_T* right = work.copy;
+  const int32_T m = A->size[0];
+  const int32_T k = A->size[1];
+  const int32_T n = right->size[1];
+  emxDynArray_real_T* Y = work.loopProduct;
+  resize2D(frame, Y, m, n, &growth);
+  for (int32_T r = 0; r < m; ++r) {
+    for (int32_T c = 0; c < n; ++c) {
+      real_T total = 0.0;
+      for (int32_T q = 0; q < k; ++q) total = right->data[q + k * c] * A->data[r + m * q] + total;
+      Y->data[r + m * c] = total;
+    }
+  }
+  copyMatrix(frame, Y, F, growth);
+}
+
+// F <- zeros(m, n), then F := 1 * A * copy + 0 * F through the BLAS.
+void blasProduct(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
+                 ProductWork& work, const ErrorSiteInfo& growth) {
+  const CallFrame gemmFrame = nestedFrame(frame, &kGemmCall);
+  const CallFrame xgemmFrame = nestedFrame(&gemmFrame, &kXgemmCall);
+  const CallFrame blasFrame = nestedFrame(&xgemmFrame, &kBlasCall);
+  const int64_T m = A->size[0];
+  const int64_T k = A->size[1];
+  const int64_T n = work.copy->size[1];
+  resize2D(&blasFrame, F, int32_T(m), int32_T(n), &growth);
+  const int32_T count = F->size[0] * F->size[1];
+  for (int32_T q = 0; q < count; ++q) F->data[q] = 0.0;
+  const real_T alpha = 1.0;
+  const real_T beta = 0.0;
+  dgemm("N", "N", &m, &n, &k, &alpha, A->data, &m, work.copy->data, &k, &beta, F->data, &m);
+}
+
+}  // namespace
+
+void mtimes(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
+            ProductWork& work, const ErrorSiteInfo& growth) {
+  copyMatrix(frame, F, work.copy, growth);
+  requireMatchingInnerDimensions(frame, A, work.copy);
+  // No size threshold: only a single inner row or column stays in the loop.
+  if (A->size[1] == 1 || work.copy->size[0] == 1) {
+    plainProduct(frame, A, F, work, growth);
+  } else {
+    blasProduct(frame, A, F, work, growth);
+  }
+}

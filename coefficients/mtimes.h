@@ -1,0 +1,20 @@
+// mtimes: the matrix product F <- A * F of the companion-product kernel.
+//
+// `frame` is the caller's frame at the product. F is first copied into
+// `work.copy`, so no operand overlaps the result. Inner dimensions that
+// disagree end the call. A product with a single inner row or column is
+// formed by a plain loop (rows outer, columns inner, the inner sum in
+// increasing order); every other product is one BLAS dgemm call.
+#pragma once
+
+#include "runtime/call_frame.h"
+#include "runtime/dyn_array.h"
+
+struct ProductWork {
+  emxDynArray_real_T* copy;         // right operand: F as it was
+  emxDynArray_real_T* loopProduct;  // result of the plain loop
+};
+
+// `growth` is the caller's site for growing F and the work arrays.
+void mtimes(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
+            ProductWork& work, const ErrorSiteInfo& growth);

@@ -1,0 +1,278 @@
+#include "coefficients/tilmarn.h"
+
+#include <cstdio>
+
+#include "coefficients/companion_matrix.h"
+#include "coefficients/mtimes.h"
+#include "coefficients/weight_row_assignment.h"
+#include "runtime/checks.h"
+#include "runtime/errors.h"
+#include "runtime/heap_reference_stack.h"
+#include "runtime/identified_errors.h"
+#include "runtime/scalar_math.h"
+#include "runtime/toolbox_paths.h"
+
+namespace {
+
+#define TILMARN_FILE ENTRY_POINT_FILE("tilmarn")
+#define EYE_FILE TOOLBOX_FILE("eml\\lib\\matlab\\elmat\\eye.m")
+#define SIZE_ARG_FILE TOOLBOX_FILE("eml\\lib\\matlab\\eml\\eml_assert_valid_size_arg.m")
+
+const CallSiteInfo kOutputEyeCall = {6, "tilmarn", TILMARN_FILE};
+const CallSiteInfo kSizeArgCall = {39, "eye", EYE_FILE};
+const CallSiteInfo kStartEyeCall = {15, "tilmarn", TILMARN_FILE};
+const CallSiteInfo kStepEyeCall = {22, "tilmarn", TILMARN_FILE};
+const CallSiteInfo kProductCall = {24, "tilmarn", TILMARN_FILE};
+
+const ErrorSiteInfo kMaxSize = {56, 15, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
+const ErrorSiteInfo kGrowth = {1, 33, "tilmarn", TILMARN_FILE};
+const ErrorSiteInfo kHorizonExtent = {8, 17, "tilmarn", TILMARN_FILE};
+const ErrorSiteInfo kColumnExtent = {8, 25, "tilmarn", TILMARN_FILE};
+const ErrorSiteInfo kStackCreation = {9, 1, "tilmarn", TILMARN_FILE};
+const ErrorSiteInfo kPeriodRange = {11, 1, "tilmarn", TILMARN_FILE};
+const ErrorSiteInfo kFCreation = {13, 9, "tilmarn", TILMARN_FILE};
+const ErrorSiteInfo kBetaCreation = {17, 5, "tilmarn", TILMARN_FILE};
+const ErrorSiteInfo kStepRange = {18, 5, "tilmarn", TILMARN_FILE};
+const ErrorSiteInfo kStepCreation = {20, 13, "tilmarn", TILMARN_FILE};
+
+const ValueSiteInfo kHorizonSign = {8, 17, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
+const ValueSiteInfo kHorizonValue = {8, 17, "tilmarn", TILMARN_FILE, kIntegerCheckKind};
+const ValueSiteInfo kColumnsSign = {8, 25, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
+const ValueSiteInfo kColumnsValue = {8, 25, "tilmarn", TILMARN_FILE, kIntegerCheckKind};
+const ValueSiteInfo kStartOrderSign = {15, 43, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
+const ValueSiteInfo kStepOrderSign = {22, 50, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
+const ValueSiteInfo kCopiedLengthValue = {29, 26, "tilmarn", TILMARN_FILE, kIntegerCheckKind};
+
+const SizeSiteInfo kStackColumns = {2, 9, 11, "tilmarn", TILMARN_FILE};
+const SizeSiteInfo kStartIdentityRows = {1, 15, 27, "tilmarn", TILMARN_FILE};
+const SizeSiteInfo kStartRowColumns = {2, 15, 13, "tilmarn", TILMARN_FILE};
+const SizeSiteInfo kStepIdentityRows = {1, 22, 34, "tilmarn", TILMARN_FILE};
+const SizeSiteInfo kStepRowColumns = {2, 22, 18, "tilmarn", TILMARN_FILE};
+const SizeSiteInfo kBetamatAssignment = {-1, 29, 9, "tilmarn", TILMARN_FILE};
+const SizeSiteInfo kXbetaAssignment = {-1, 32, 9, "tilmarn", TILMARN_FILE};
+const SizeSiteInfo kBAssignment = {-1, 35, 9, "tilmarn", TILMARN_FILE};
+
+constexpr BoundsSiteInfo bounds(int32_T line, int32_T column, const char* array) {
+  return BoundsSiteInfo{-1, -1, line, column, array, "tilmarn", TILMARN_FILE, kBoundsCheckKind};
+}
+const BoundsSiteInfo kStartElement = bounds(13, 13, "phimatl");
+const BoundsSiteInfo kStartRow = bounds(15, 22, "phimatl");
+const BoundsSiteInfo kFirstWeight = bounds(17, 39, "beta");
+const BoundsSiteInfo kStepElement = bounds(20, 18, "phimatl");
+const BoundsSiteInfo kStepRow = bounds(22, 27, "phimatl");
+const BoundsSiteInfo kStepWeight = bounds(25, 9, "beta");
+const BoundsSiteInfo kCopiedLength = bounds(29, 26, "beta");
+const BoundsSiteInfo kBetamatRow = bounds(29, 17, "betamat");
+const BoundsSiteInfo kTrailingSource = bounds(32, 24, "beta");
+const BoundsSiteInfo kXbetaColumn = bounds(32, 17, "Xbeta");
+const BoundsSiteInfo kXbetaRow = bounds(32, 15, "Xbeta");
+const BoundsSiteInfo kLeadingSource = bounds(35, 24, "beta");
+const BoundsSiteInfo kBColumn = bounds(35, 13, "B");
+const BoundsSiteInfo kBRow = bounds(35, 11, "B");
+
+// The companion matrix of a period's own row, and of a later row in a
+// product step (taken through the coefficient row).
+const CompanionSites kStartSites = {kStartElement, kStartOrderSign, kStartEyeCall,
+                                    kStartIdentityRows, kStartRow, kStartRowColumns,
+                                    kGrowth, false};
+const CompanionSites kStepSites = {kStepElement, kStepOrderSign, kStepEyeCall, kStepIdentityRows,
+                                   kStepRow, kStepRowColumns, kGrowth, true};
+
+const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
+                                           kXbetaAssignment, kGrowth};
+const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment, kGrowth};
+
+constexpr real_T kLargestExtent = 2147483647.0;
+
+// The work arrays of one call, created once and resized as needed.
+struct WorkArrays {
+  emxDynArray_real_T* phimatl;  // phimat stacked on ephimat
+  emxDynArray_real_T* F;        // running product of the period
+  emxDynArray_real_T* beta;     // the period's weight row
+  emxDynArray_real_T* step;     // companion matrix of the product step
+  ProductWork product;
+  CompanionWork companion;
+  emxDynArray_int32_T* columns;
+};
+
+bool isWholeNonNegative(real_T value) {
+  return value >= 0.0 && !muDoubleScalarIsInf(value) && muDoubleScalarFloor(value) == value;
+}
+
+[[noreturn]] void raiseBeyondInt32(const CallFrame* frame, const char* what, real_T value,
+                                   const ErrorSiteInfo& site) {
+  RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
+  std::snprintf(error.message, sizeof error.message,
+                "The count %s = %.17g exceeds the largest extent 2147483647.", what, value);
+  setErrorSite(error, site.fcnName, site.lineNo, site.colNo, site.pathName);
+  raiseRuntimeError(frame, error);
+}
+
+// horizon, M + 1, T + E and T + horizon become extents and loop counts;
+// whole numbers among them that do not fit 32 bits are rejected before
+// any extent is set, each at the site of its first use. A count is tested
+// only when the input checks that precede that use pass, so an input with
+// several faults still fails at the first of them.
+void rejectCountsBeyondInt32(const CallFrame* frame, const emxDynArray_real_T* phimat,
+                             const emxDynArray_real_T* ephimat, real_T M, real_T horizon) {
+  if (!isWholeNonNegative(horizon)) return;  // the checks at (8, 17) report it
+  if (horizon > kLargestExtent) raiseBeyondInt32(frame, "horizon", horizon, kHorizonExtent);
+  const real_T columns = M + 1.0;
+  if (!isWholeNonNegative(columns)) return;  // the checks at (8, 25) report it
+  if (columns > kLargestExtent) raiseBeyondInt32(frame, "M + 1", columns, kColumnExtent);
+  if (phimat->size[1] != ephimat->size[1]) return;  // the stacking reports it
+  const real_T T = phimat->size[0];
+  const real_T stackedRows = T + real_T(ephimat->size[0]);
+  if (stackedRows > kLargestExtent) raiseBeyondInt32(frame, "T + E", stackedRows, kStackCreation);
+  if (T + horizon > kLargestExtent) {
+    raiseBeyondInt32(frame, "T + horizon", T + horizon, kPeriodRange);
+  }
+}
+
+void fillZeros(emxDynArray_real_T* array) {
+  const int32_T count = numel(array);
+  for (int32_T k = 0; k < count; ++k) array->data[k] = 0.0;
+}
+
+// B <- eye(T), Xbeta <- zeros(T, T), betamat <- zeros(horizon, M + 1).
+void initialiseOutputs(const CallFrame* frame, int32_T T, real_T M, real_T horizon,
+                       emxDynArray_real_T* Xbeta, emxDynArray_real_T* B,
+                       emxDynArray_real_T* betamat) {
+  const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
+  resize2D(&eyeFrame, B, T, T, &kGrowth);
+  fillZeros(B);
+  for (int32_T k = 0; k < T; ++k) B->data[k + T * k] = 1.0;
+
+  resize2D(frame, Xbeta, T, T, &kGrowth);
+  fillZeros(Xbeta);
+
+  checkNonNegative(horizon, kHorizonSign, frame);
+  const int32_T rows = checkInteger(horizon, kHorizonValue, frame);
+  checkNonNegative(M + 1.0, kColumnsSign, frame);
+  const int32_T columns = checkInteger(M + 1.0, kColumnsValue, frame);
+  resize2D(frame, betamat, rows, columns, &kGrowth);
+  fillZeros(betamat);
+}
+
+// phimatl <- [phimat; ephimat].
+void stackCoefficients(const CallFrame* frame, const emxDynArray_real_T* phimat,
+                       const emxDynArray_real_T* ephimat, emxDynArray_real_T* phimatl) {
+  checkDimSizeEq(phimat->size[1], ephimat->size[1], kStackColumns, frame);
+  const int32_T T = phimat->size[0];
+  const int32_T E = ephimat->size[0];
+  const int32_T s = phimat->size[1];
+  resize2D(frame, phimatl, T + E, s, &kGrowth);
+  for (int32_T c = 0; c < s; ++c) {
+    real_T* column = phimatl->data + (T + E) * c;
+    for (int32_T t = 0; t < T; ++t) column[t] = phimat->data[t + T * c];
+    for (int32_T t = 0; t < E; ++t) column[T + t] = ephimat->data[t + E * c];
+  }
+}
+
+// beta <- [1, F(1,1), 0, ..., 0] with T + 1 entries, F the period's start.
+void startWeights(const CallFrame* frame, int32_T T, const emxDynArray_real_T* F,
+                  emxDynArray_real_T* beta) {
+  resize2D(frame, beta, 1, T + 1, &kGrowth);
+  fillZeros(beta);
+  beta->data[0] = 1.0;
+  checkBounds(2, beta->size[1], kFirstWeight, frame);
+  beta->data[1] = F->data[0];
+}
+
+// F <- Phi(i + j) * F for j = 1 .. steps; beta(j + 2) <- F(1, 1).
+void multiplyForward(const CallFrame* frame, int32_T i, real_T M, int32_T steps,
+                     WorkArrays& work) {
+  emlrtForLoopVectorCheckR2012b(1.0, 1.0, M, kDoubleClassId, steps, &kStepRange, frame);
+  const CallFrame productFrame = nestedFrame(frame, &kProductCall);
+  guardCountedLoop(frame, steps);
+  for (int32_T j = 1; j <= steps; ++j) {
+    buildCompanionMatrix(frame, work.phimatl, i + j, kStepSites, work.companion, work.step);
+    mtimes(&productFrame, work.step, work.F, work.product, kGrowth);
+    const int32_T position = checkBounds(j + 2, work.beta->size[1], kStepWeight, frame);
+    work.beta->data[position - 1] = work.F->data[0];
+    pollInterrupt(frame);
+  }
+}
+
+// betamat(row, :) <- beta(1 .. M + 1).
+void assignBetamatRow(const CallFrame* frame, int32_T row, real_T M, const WorkArrays& work,
+                      emxDynArray_real_T* betamat) {
+  const emxDynArray_real_T* beta = work.beta;
+  int32_T copied = 0;
+  if (M + 1.0 >= 1.0) {
+    copied = checkInteger(M + 1.0, kCopiedLengthValue, frame);
+    checkBounds(copied, beta->size[1], kCopiedLength, frame);
+  }
+  checkBounds(row, betamat->size[0], kBetamatRow, frame);
+  const int32_T columns = betamat->size[1];
+  const int32_T region[2] = {1, columns};
+  const int32_T value[2] = {1, copied};
+  emlrtSubAssignSizeCheckR2012b(region, 2, value, 2, &kBetamatAssignment, frame);
+  const int32_T rows = betamat->size[0];
+  for (int32_T c = 0; c < columns; ++c) betamat->data[(row - 1) + rows * c] = beta->data[c];
+}
+
+}  // namespace
+
+void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
+             const emxDynArray_real_T* ephimat, real_T M, real_T horizon,
+             emxDynArray_real_T* Xbeta, emxDynArray_real_T* B, emxDynArray_real_T* betamat) {
+  emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  const int32_T T = phimat->size[0];
+  if (T > 0 && real_T(T) * real_T(T) > kLargestExtent) {
+    const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
+    const CallFrame sizeArgFrame = nestedFrame(&eyeFrame, &kSizeArgCall);
+    emlrtErrorWithMessageIdR2012b(&sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+  }
+  rejectCountsBeyondInt32(frame, phimat, ephimat, M, horizon);
+  initialiseOutputs(frame, T, M, horizon, Xbeta, B, betamat);
+
+  WorkArrays work{};
+  emxInit_real_T(frame, &work.phimatl, 2, &kStackCreation, true);
+  stackCoefficients(frame, phimat, ephimat, work.phimatl);
+
+  const int32_T periods = T + toInt32(horizon);
+  emlrtForLoopVectorCheckR2012b(1.0, 1.0, real_T(T) + horizon, kDoubleClassId, periods,
+                                &kPeriodRange, frame);
+  emxInit_real_T(frame, &work.F, 2, &kFCreation, true);
+  emxInit_real_T(frame, &work.beta, 2, &kBetaCreation, true);
+  emxInit_real_T(frame, &work.step, 2, &kStepCreation, true);
+  emxInit_real_T(frame, &work.product.copy, 2, &kGrowth, true);
+  emxInit_real_T(frame, &work.companion.identity, 2, &kGrowth, true);
+  emxInit_real_T(frame, &work.companion.zeroColumn, 2, &kGrowth, true);
+  emxInit_real_T(frame, &work.companion.lowerBlock, 2, &kGrowth, true);
+  emxInit_real_T(frame, &work.companion.coefficientRow, 2, &kGrowth, true);
+  emxInit_real_T(frame, &work.product.loopProduct, 2, &kGrowth, true);
+  emxInit_int32_T(frame, &work.columns, 1, &kGrowth, true);
+
+  // M is a whole number >= -1 here; the product loop runs max(M, 0) times.
+  const int32_T steps = M >= 1.0 ? toInt32(M) : 0;
+  guardCountedLoop(frame, periods);
+  for (int32_T i = 1; i <= periods; ++i) {
+    buildCompanionMatrix(frame, work.phimatl, i, kStartSites, work.companion, work.F);
+    startWeights(frame, T, work.F, work.beta);
+    multiplyForward(frame, i, M, steps, work);
+    if (i > T) assignBetamatRow(frame, i - T, M, work, betamat);
+    if (i <= T) {
+      assignWeightRow(frame, Xbeta, i, 1, i, work.beta, T + 2 - i, T + 1, work.columns,
+                      kXbetaRowSites);
+    }
+    if (i < T) {
+      assignWeightRow(frame, B, i, i + 1, T, work.beta, 2, T + 1 - i, work.columns, kBRowSites);
+    }
+    pollInterrupt(frame);
+  }
+
+  emxFree_int32_T(&work.columns);
+  emxFree_real_T(&work.product.loopProduct);
+  emxFree_real_T(&work.companion.coefficientRow);
+  emxFree_real_T(&work.companion.lowerBlock);
+  emxFree_real_T(&work.companion.zeroColumn);
+  emxFree_real_T(&work.companion.identity);
+  emxFree_real_T(&work.product.copy);
+  emxFree_real_T(&work.step);
+  emxFree_real_T(&work.beta);
+  emxFree_real_T(&work.F);
+  emxFree_real_T(&work.phimatl);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}
