@@ -1,6 +1,8 @@
 // Module tilmarn_mex: [Xbeta, B, betamat] = tilmarn_mex(phimat, ephimat, M, horizon).
 #include "coefficients/tilmarn.h"
 #include "gateway/module_template.h"
+#include "gateway/properties_record.h"
+#include "runtime/toolbox_paths.h"
 
 namespace {
 
@@ -18,6 +20,10 @@ void invokeKernel(const CallFrame* frame, KernelArguments& arguments) {
 const ModuleDefinition kDefinition = {
     "tilmarn", {1, 1, "_coder_tilmarn_api", ""}, kInputs, 4, ResultKind::Matrix, 3, invokeKernel};
 
+const ResolvedFunction kResolvedFunctions[] = {
+#include "gateway/resolved_functions/tilmarn.inc"
+};
+
 ModuleInstance module = {kDefinition, moduleContext("tilmarn"), nullptr};
 
 void _coder_tilmarn_api(const mxArray* const inputs[], const mxArray* outputs[]) {
@@ -34,6 +40,10 @@ RT_EXPORT void tilmarn_atexit() { atexitModule(module); }
 
 RT_EXPORT void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   runGateway(module, tilmarn_atexit, _coder_tilmarn_api, nlhs, plhs, nrhs, prhs);
+}
+
+RT_EXPORT mxArray* emlrtMexFcnProperties() {
+  return buildPropertiesRecord(kDefinition, kResolvedFunctions, ENTRY_POINT_FILE("tilmarn"));
 }
 
 }  // extern "C"

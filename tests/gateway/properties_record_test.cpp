@@ -36,6 +36,16 @@ const char* const kForecastNames =
     "eml_int_forloop_overflow_check isfi isnumerictype intmax eml_switch_helper intmin abs "
     "eml_scalar_abs mean rdivide eml_scalexp_compatible eml_div coder.internal.div";
 
+const char* const kTilmarnNames =
+    "eye coder.internal.narginchk floor coder.internal.isBuiltInNumeric eml_scalar_floor "
+    "eml_assert_valid_size_arg isinf eml_is_integer_class intmax eml_switch_helper intmin "
+    "coder.internal.indexIntRelop eml_float_model eml_index_class eml_int_forloop_overflow_check "
+    "isfi isnumerictype eml_mtimes_helper eml_scalar_eg coder.internal.scalarEg eml_xgemm "
+    "coder.internal.blas.inline coder.internal.blas.xgemm coder.internal.blas.use_refblas "
+    "coder.internal.blas.threshold coder.internal.refblas.xgemm coder.internal.indexMinus "
+    "coder.internal.indexTimes coder.internal.indexPlus coder.internal.blas.int "
+    "coder.internal.blas.size_ptr coder.internal.c_cast";
+
 struct ModuleRecord {
   const char* word;
   int inputs;
@@ -46,6 +56,7 @@ struct ModuleRecord {
 
 const ModuleRecord kModules[] = {
     {"tilmar", 2, 2, 56, kTilmarNames},
+    {"tilmarn", 4, 3, 50, kTilmarnNames},
     {"vendrik", 5, 1, 36, kForecastNames},
     {"vendrikn", 5, 1, 36, kForecastNames},
 };
@@ -134,6 +145,18 @@ TEST_P(PropertiesRecord, DescribesTheModule) {
   mxDestroyArray(again);
   mxDestroyArray(record);
   EXPECT_EQ(live, mexhostLiveAllocations());
+}
+
+TEST(PropertiesRecord, FirstResolvedCallOfTilmarnIsEye) {
+  mexhost::ModuleFile module(testing_support::modulePath("tilmarn"));
+  mxArray* record = module.function<mxArray* (*)()>("emlrtMexFcnProperties")();
+  const mxArray* first = mxGetField(record, 0, "ResolvedFunctions");
+  EXPECT_EQ("[E]C:/tvp/models/tilmarn.m", text(mxGetField(first, 0, "context")));
+  EXPECT_EQ("eye", text(mxGetField(first, 0, "name")));
+  EXPECT_EQ("double", text(mxGetField(first, 0, "dominantType")));
+  EXPECT_EQ("[ILXE]$matlabroot$/toolbox/eml/lib/matlab/elmat/eye.m",
+            text(mxGetField(first, 0, "resolved")));
+  mxDestroyArray(record);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModule, PropertiesRecord, ::testing::ValuesIn(kModules),
