@@ -4,6 +4,7 @@
 
 #include "runtime/call_frame.h"
 #include "runtime/host_mex.h"
+#include "runtime/warning.h"
 
 mxArray* emlrtCreateCharArray(int32_T dimensionCount, const int32_T* extents);
 void emlrtInitCharArrayR2013a(const CallFrame* frame, int32_T count, const mxArray* array,
@@ -15,8 +16,3 @@ const mxArray* emlrtCallMATLABR2012b(const CallFrame* frame, int32_T outputCount
                                      const mxArray** outputs, int32_T inputCount,
                                      const mxArray** inputs, const char* name,
                                      boolean_T errorCheck, const ErrorSiteInfo* site);
-
-// Issues the identified warning; `messageSite` and `warningSite` are the
-// sites of the two host calls of the warning path.
-void issueWarning(const CallFrame* frame, const char* identifier,
-                  const ErrorSiteInfo* messageSite, const ErrorSiteInfo* warningSite);

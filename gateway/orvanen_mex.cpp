@@ -1,0 +1,34 @@
+// Module orvanen_mex: result = orvanen_mex(parvec, p).
+#include "gateway/module_template.h"
+#include "roots/orvanen.h"
+
+namespace {
+
+const InputSpec kInputs[] = {{"parvec", ArgumentShape::Column}, {"p", ArgumentShape::Scalar}};
+
+void invokeKernel(const CallFrame* frame, KernelArguments& arguments) {
+  arguments.scalarResult = orvanen(frame, arguments.arrays[0], arguments.scalars[1]);
+}
+
+const ModuleDefinition kDefinition = {
+    "orvanen", {1, 1, "_coder_orvanen_api", ""}, kInputs, 2, ResultKind::Scalar, 1, invokeKernel};
+
+ModuleInstance module = {kDefinition, moduleContext("orvanen"), nullptr};
+
+void _coder_orvanen_api(const mxArray* const inputs[], const mxArray* outputs[]) {
+  unmarshalAndRun(module, inputs, outputs);
+}
+
+}  // namespace
+
+extern "C" {
+
+RT_EXPORT void orvanen_initialize() { initializeModule(module); }
+RT_EXPORT void orvanen_terminate() { terminateModule(module); }
+RT_EXPORT void orvanen_atexit() { atexitModule(module); }
+
+RT_EXPORT void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  runGateway(module, orvanen_atexit, _coder_orvanen_api, nlhs, plhs, nrhs, prhs);
+}
+
+}  // extern "C"

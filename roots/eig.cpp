@@ -1,0 +1,62 @@
+// eig: eigenvalues of a square complex matrix.
+//
+// e(k) = alpha(k) / beta(k) for the pairs the generalized driver returns
+// for (A, I), in the order of the diagonal of the final triangular form.
+// When the QZ iteration gives up, the eigenvalues it did not find are NaN
+// and the warning "MATLAB:eig:NoConvergence" is issued once; the call goes
+// on. Argument: A, N x N with N >= 1, not modified. Result: e (N). Ends
+// the call only when a work array cannot be allocated.
+#include "roots/eig.h"
+
+#include "roots/eml_warning.h"
+#include "roots/library_paths.h"
+#include "runtime/heap_reference_stack.h"
+#include "runtime/identified_errors.h"
+
+namespace {
+
+#define XGEEV_FILE LAPACK_FILE("eml_xgeev")
+#define LAPACK_XGEEV_FILE LAPACK_FILE("eml_lapack_xgeev")
+
+const CallSiteInfo kXgeevCall = {62, "eig", EIG_FILE};
+const CallSiteInfo kLapackXgeevCall = {10, "eml_xgeev", XGEEV_FILE};
+const CallSiteInfo kZggevCall = {23, "eml_lapack_xgeev", LAPACK_XGEEV_FILE};
+const CallSiteInfo kDivisionCall = {80, "eig", EIG_FILE};
+const CallSiteInfo kWarningCall = {71, "eig", EIG_FILE};
+
+const ErrorSiteInfo kPairArrays = {1, 34, "eml_xgeev", XGEEV_FILE};
+const ErrorSiteInfo kResultGrowth = {1, 1, "eig", EIG_FILE};
+const ErrorSiteInfo kDimensionsAgree = {13, 15, "rdivide", RDIVIDE_FILE};
+
+}  // namespace
+
+void eig(const CallFrame* frame, const emxDynArray_creal_T* A, emxDynArray_creal_T* e) {
+  emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  emxDynArray_creal_T* alpha = nullptr;
+  emxDynArray_creal_T* beta = nullptr;
+  emxInit_creal_T(frame, &alpha, 1, &kPairArrays, true);
+  emxInit_creal_T(frame, &beta, 1, &kPairArrays, true);
+
+  const CallFrame xgeevFrame = nestedFrame(frame, &kXgeevCall);
+  const CallFrame lapackFrame = nestedFrame(&xgeevFrame, &kLapackXgeevCall);
+  const CallFrame zggevFrame = nestedFrame(&lapackFrame, &kZggevCall);
+  int32_T info = 0;
+  eml_matlab_zggev(&zggevFrame, A, alpha, beta, &info);
+
+  const int32_T n = alpha->size[0];
+  if (n != beta->size[0]) {
+    const CallFrame divisionFrame = nestedFrame(frame, &kDivisionCall);
+    emlrtErrorWithMessageIdR2012b(&divisionFrame, &kDimensionsAgree, "MATLAB:dimagree", 0);
+  }
+  resize1D(frame, e, n, &kResultGrowth);
+  for (int32_T k = 0; k < n; ++k) e->data[k] = eml_div(alpha->data[k], beta->data[k]);
+
+  if (info != 0) {
+    const CallFrame warningFrame = nestedFrame(frame, &kWarningCall);
+    eml_warning(&warningFrame, "MATLAB:eig:NoConvergence");
+  }
+
+  emxFree_creal_T(&beta);
+  emxFree_creal_T(&alpha);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}

@@ -1,0 +1,24 @@
+// eml_warning: issues an identified warning from generated code.
+//
+// Builds the frame of the warning's own source line and passes the
+// identifier to the host through the warning path: the host function
+// "message" makes the message object, "warning" issues it. The call goes
+// on afterwards. Ends the call only when the host cannot make the
+// message object.
+#include "roots/eml_warning.h"
+
+#include "roots/library_paths.h"
+#include "runtime/warning.h"
+
+namespace {
+
+const CallSiteInfo kWarningBody = {16, "eml_warning", WARNING_FILE};
+const ErrorSiteInfo kMessageCall = {16, 13, "eml_warning", WARNING_FILE};
+const ErrorSiteInfo kWarningCall = {16, 5, "eml_warning", WARNING_FILE};
+
+}  // namespace
+
+void eml_warning(const CallFrame* frame, const char* identifier) {
+  const CallFrame warningFrame = nestedFrame(frame, &kWarningBody);
+  issueWarning(&warningFrame, identifier, &kMessageCall, &kWarningCall);
+}

@@ -1,0 +1,49 @@
+// max: the largest element of a column, ignoring NaN.
+//
+// Starts from the first element that is not NaN and keeps any later
+// element that is strictly greater, so NaN elements never win; the result
+// is NaN only when every element is NaN. Argument: x, a 1-D record.
+// Failure: "Coder:toolbox:eml_min_or_max_varDimZero" when x is empty,
+// reported at eml_min_or_max within the frames of max.
+#include "roots/max_ignoring_nan.h"
+
+#include "roots/library_paths.h"
+#include "runtime/identified_errors.h"
+#include "runtime/scalar_math.h"
+
+namespace {
+
+const CallSiteInfo kMinOrMaxCall = {16, "max", MAX_FILE};
+const CallSiteInfo kExtremumCall = {18, "eml_min_or_max", MIN_OR_MAX_FILE};
+const ErrorSiteInfo kEmpty = {81, 19, "eml_min_or_max", MIN_OR_MAX_FILE};
+
+}  // namespace
+
+real_T max(const CallFrame* frame, const emxDynArray_real_T* x) {
+  const CallFrame minOrMaxFrame = nestedFrame(frame, &kMinOrMaxCall);
+  const CallFrame extremumFrame = nestedFrame(&minOrMaxFrame, &kExtremumCall);
+  const int32_T n = x->size[0];
+  if (n < 1) {
+    emlrtErrorWithMessageIdR2012b(&extremumFrame, &kEmpty,
+                                  "Coder:toolbox:eml_min_or_max_varDimZero", 0);
+  }
+  const real_T* data = x->data;
+  real_T largest = data[0];
+  int32_T start = 1;
+  if (n == 1) return largest;
+  if (muDoubleScalarIsNaN(largest)) {
+    guardCountedLoop(&extremumFrame, n);
+    for (int32_T j = 2; j <= n; ++j) {
+      start = j;
+      if (!muDoubleScalarIsNaN(data[j - 1])) {
+        largest = data[j - 1];
+        break;
+      }
+    }
+  }
+  guardCountedLoop(&extremumFrame, n);
+  for (int32_T j = start + 1; j <= n; ++j) {
+    if (data[j - 1] > largest) largest = data[j - 1];
+  }
+  return largest;
+}

@@ -1,0 +1,82 @@
+// orvane: the largest root modulus over all periods.
+//
+// Arguments: parvec (n x 1, T = n / p periods of p coefficients, read
+// only) and p. Result: max over periods of the period's largest root
+// modulus; a period whose roots are all NaN (the eigenvalue iteration gave
+// up) is ignored unless every period is.
+// Failures: T must be a non-negative whole number (non-negative and
+// integer checks); each index into parvec must be whole and in range;
+// "MATLAB:roots:NonFiniteInput" for an Inf or NaN coefficient;
+// "Coder:toolbox:eml_min_or_max_varDimZero" when there is no period or a
+// period has no coefficient (p < 1).
+#include "roots/orvane.h"
+
+#include "roots/max_ignoring_nan.h"
+#include "roots/period_max_modulus.h"
+#include "runtime/checks.h"
+#include "runtime/heap_reference_stack.h"
+#include "runtime/identified_errors.h"
+#include "runtime/toolbox_paths.h"
+
+namespace {
+
+#define ORVANE_FILE ENTRY_POINT_FILE("orvane")
+
+const CallSiteInfo kPeriodCall = {8, "orvane", ORVANE_FILE};
+const CallSiteInfo kFinalMaxCall = {11, "orvane", ORVANE_FILE};
+
+const ErrorSiteInfo kRootvecCreation = {4, 1, "orvane", ORVANE_FILE};
+const ErrorSiteInfo kCoefvecCreation = {7, 5, "orvane", ORVANE_FILE};
+const ErrorSiteInfo kGrowth = {1, 24, "orvane", ORVANE_FILE};
+const ErrorSiteInfo kModvecGrowth = {8, 22, "orvane", ORVANE_FILE};
+const ErrorSiteInfo kLoopRange = {6, 1, "orvane", ORVANE_FILE};
+
+const ValueSiteInfo kPeriodCountSign = {4, 17, "orvane", ORVANE_FILE, kNonNegativeCheckKind};
+const ValueSiteInfo kPeriodCountValue = {4, 17, "orvane", ORVANE_FILE, kIntegerCheckKind};
+const ValueSiteInfo kIndexValue = {7, 11, "orvane", ORVANE_FILE, kIntegerCheckKind};
+const SizeSiteInfo kSliceShape = {-1, 7, 11, "orvane", ORVANE_FILE};
+const BoundsSiteInfo kIndexBounds = {-1, -1, 7, 11, "parvec", "orvane", ORVANE_FILE,
+                                     kBoundsCheckKind};
+const BoundsSiteInfo kRootvecBounds = {-1, -1, 8, 5, "rootvec", "orvane", ORVANE_FILE,
+                                       kBoundsCheckKind};
+
+const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBounds,
+                            &kGrowth,     &kGrowth,     &kModvecGrowth};
+
+}  // namespace
+
+real_T orvane(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p) {
+  emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  emxDynArray_real_T* rootvec = nullptr;
+  PeriodWork work{};
+  emxInit_real_T(frame, &rootvec, 1, &kRootvecCreation, true);
+  emxInit_real_T(frame, &work.coefvec, 2, &kCoefvecCreation, true);
+  emxInit_real_T(frame, &work.polyvec, 2, &kGrowth, true);
+  emxInit_creal_T(frame, &work.rts, 1, &kGrowth, true);
+  emxInit_real_T(frame, &work.modvec, 1, &kGrowth, true);
+
+  const real_T T = real_T(parvec->size[0]) / p;
+  checkNonNegative(T, kPeriodCountSign, frame);
+  const int32_T periods = checkInteger(T, kPeriodCountValue, frame);
+  resize1D(frame, rootvec, periods, &kGrowth);
+  for (int32_T i = 0; i < periods; ++i) rootvec->data[i] = 0.0;
+
+  emlrtForLoopVectorCheckR2012b(1.0, 1.0, T, kDoubleClassId, periods, &kLoopRange, frame);
+  guardCountedLoop(frame, periods);
+  for (int32_T i = 1; i <= periods; ++i) {
+    const real_T largest = periodMaxModulus(frame, kSites, parvec, p, real_T(i - 1), work);
+    rootvec->data[checkBounds(i, rootvec->size[0], kRootvecBounds, frame) - 1] = largest;
+    pollInterrupt(frame);
+  }
+
+  const CallFrame finalFrame = nestedFrame(frame, &kFinalMaxCall);
+  const real_T result = max(&finalFrame, rootvec);
+
+  emxFree_real_T(&work.modvec);
+  emxFree_creal_T(&work.rts);
+  emxFree_real_T(&work.polyvec);
+  emxFree_real_T(&work.coefvec);
+  emxFree_real_T(&rootvec);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+  return result;
+}

@@ -1,0 +1,70 @@
+// orvanen: 1 when every period's roots lie strictly inside the unit
+// circle, 0 otherwise.
+//
+// Arguments: parvec (n x 1, periods of p coefficients, read only) and p.
+// Walks periods 1, 2, ... and stops with 0 at the first period whose
+// largest root modulus is 1 or more, or with 1 after period T = n / p. A
+// period whose roots are all NaN (the eigenvalue iteration gave up) counts
+// as inside. No check is made on T: when it is not a positive whole
+// number, the walk ends at a period with a root on or outside the unit
+// circle or with an error once a period's indices pass the end of parvec.
+// Failures: the vector-index, integer and bounds checks on each index
+// into parvec; "MATLAB:roots:NonFiniteInput" for an Inf or NaN
+// coefficient; "Coder:toolbox:eml_min_or_max_varDimZero" when a period
+// has no coefficient (p < 1, or p NaN or negative).
+#include "roots/orvanen.h"
+
+#include "roots/period_max_modulus.h"
+#include "runtime/checks.h"
+#include "runtime/heap_reference_stack.h"
+#include "runtime/toolbox_paths.h"
+
+namespace {
+
+#define ORVANEN_FILE ENTRY_POINT_FILE("orvanen")
+
+const CallSiteInfo kPeriodCall = {11, "orvanen", ORVANEN_FILE};
+
+const ErrorSiteInfo kCoefvecCreation = {10, 5, "orvanen", ORVANEN_FILE};
+const ErrorSiteInfo kGrowth = {1, 21, "orvanen", ORVANEN_FILE};
+const ErrorSiteInfo kModvecGrowth = {11, 19, "orvanen", ORVANEN_FILE};
+
+const ValueSiteInfo kIndexValue = {10, 11, "orvanen", ORVANEN_FILE, kIntegerCheckKind};
+const SizeSiteInfo kSliceShape = {-1, 10, 11, "orvanen", ORVANEN_FILE};
+const BoundsSiteInfo kIndexBounds = {-1, -1, 10, 11, "parvec", "orvanen", ORVANEN_FILE,
+                                     kBoundsCheckKind};
+
+const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBounds,
+                            &kGrowth,     &kGrowth,     &kModvecGrowth};
+
+}  // namespace
+
+real_T orvanen(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p) {
+  emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  PeriodWork work{};
+  emxInit_real_T(frame, &work.coefvec, 2, &kCoefvecCreation, true);
+  emxInit_real_T(frame, &work.polyvec, 2, &kGrowth, true);
+  emxInit_creal_T(frame, &work.rts, 1, &kGrowth, true);
+  emxInit_real_T(frame, &work.modvec, 1, &kGrowth, true);
+
+  const real_T T = real_T(parvec->size[0]) / p;
+  real_T result = 1.0;
+  bool done = false;
+  real_T c = 0.0;
+  while (!done) {
+    c += 1.0;
+    if (periodMaxModulus(frame, kSites, parvec, p, c - 1.0, work) >= 1.0) {
+      done = true;
+      result = 0.0;
+    }
+    if (c == T) done = true;
+    pollInterrupt(frame);
+  }
+
+  emxFree_real_T(&work.modvec);
+  emxFree_creal_T(&work.rts);
+  emxFree_real_T(&work.polyvec);
+  emxFree_real_T(&work.coefvec);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+  return result;
+}

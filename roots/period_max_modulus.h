@@ -1,0 +1,32 @@
+// The largest root modulus of one period's lag polynomial, shared by the
+// two root-modulus kernels, which differ only in their site records.
+#pragma once
+
+#include "runtime/dyn_array.h"
+
+// The sites of one kernel's per-period computation.
+struct PeriodSites {
+  const CallSiteInfo* call;           // the frame of the roots and max calls
+  const SizeSiteInfo* sliceShape;     // indexing parvec with a 1 x m range
+  const ValueSiteInfo* indexValue;    // each index must be a whole number
+  const BoundsSiteInfo* indexBounds;  // ... within parvec
+  const ErrorSiteInfo* sliceGrowth;   // coefvec
+  const ErrorSiteInfo* polynomialGrowth;
+  const ErrorSiteInfo* modulusGrowth;
+};
+
+// Work arrays reused from period to period.
+struct PeriodWork {
+  emxDynArray_real_T* coefvec;
+  emxDynArray_real_T* polyvec;
+  emxDynArray_creal_T* rts;
+  emxDynArray_real_T* modvec;
+};
+
+// The period whose slice starts after `periodsBefore` periods of p
+// coefficients: max |z| over the roots of
+// z^m - b(1) z^(m-1) - ... - b(m), with m = floor(p - 1) + 1 and b the
+// slice parvec((periodsBefore * p) + (1 : m)).
+real_T periodMaxModulus(const CallFrame* frame, const PeriodSites& sites,
+                        const emxDynArray_real_T* parvec, real_T p, real_T periodsBefore,
+                        PeriodWork& work);

@@ -1,0 +1,130 @@
+// roots: roots of a polynomial with real coefficients, highest power
+// first.
+//
+// Argument: c, a 1 x n row. Result: r, a column of nz + d complex roots:
+// nz = the number of trailing zero coefficients (roots at zero, exactly
+// 0 + 0i), then the d eigenvalues of the companion matrix of the
+// coefficients between the first and the last nonzero one, normalised by
+// the first. A leading coefficient whose ratios overflow is dropped and
+// the next one leads, so r may hold fewer roots than the degree.
+// Failure: "MATLAB:roots:NonFiniteInput" when a coefficient is Inf or NaN,
+// before anything else is computed. The eigenvalue driver may warn
+// "MATLAB:eig:NoConvergence"; its missing eigenvalues appear as NaN.
+#include "roots/roots.h"
+
+#include "roots/eig.h"
+#include "roots/library_paths.h"
+#include "runtime/heap_reference_stack.h"
+#include "runtime/identified_errors.h"
+#include "runtime/scalar_math.h"
+
+namespace {
+
+const CallSiteInfo kNonFiniteCall = {28, "roots", ROOTS_FILE};
+const CallSiteInfo kEigCall = {97, "roots", ROOTS_FILE};
+
+const ErrorSiteInfo kNonFinite = {20, 5, "eml_error", ERROR_FILE};
+const ErrorSiteInfo kGrowth = {1, 14, "roots", ROOTS_FILE};
+const ErrorSiteInfo kZeroRootsOnly = {77, 5, "roots", ROOTS_FILE};
+const ErrorSiteInfo kAllDropped = {82, 5, "roots", ROOTS_FILE};
+const ErrorSiteInfo kAllRoots = {103, 5, "roots", ROOTS_FILE};
+const ErrorSiteInfo kRatioCreation = {59, 5, "roots", ROOTS_FILE};
+const ErrorSiteInfo kCompanionCreation = {87, 5, "roots", ROOTS_FILE};
+const ErrorSiteInfo kEigenvalueCreation = {97, 5, "roots", ROOTS_FILE};
+const ErrorSiteInfo kLastNonzeroAssertion = {51, 1, "roots", ROOTS_FILE};
+const ErrorSiteInfo kTrailingZerosAssertion = {54, 1, "roots", ROOTS_FILE};
+const ErrorSiteInfo kDimensionAssertion = {85, 5, "roots", ROOTS_FILE};
+const ErrorSiteInfo kRootCountAssertion = {102, 5, "roots", ROOTS_FILE};
+
+void assertThat(const CallFrame* frame, bool holds, const ErrorSiteInfo& site) {
+  if (!holds) emlrtErrorWithMessageIdR2012b(frame, &site, "Coder:builtins:AssertionFailed", 0);
+}
+
+void rejectNonFinite(const CallFrame* frame, const emxDynArray_real_T* c, int32_T n) {
+  const CallFrame errorFrame = nestedFrame(frame, &kNonFiniteCall);
+  guardCountedLoop(frame, n);
+  for (int32_T k = 0; k < n; ++k) {
+    if (muDoubleScalarIsInf(c->data[k]) || muDoubleScalarIsNaN(c->data[k])) {
+      emlrtErrorWithMessageIdR2012b(&errorFrame, &kNonFinite, "MATLAB:roots:NonFiniteInput", 0);
+    }
+  }
+}
+
+// r <- `count` zero roots.
+void zeroRoots(const CallFrame* frame, emxDynArray_creal_T* r, int32_T count,
+               const ErrorSiteInfo& site) {
+  resize1D(frame, r, count, &site);
+  for (int32_T k = 0; k < count; ++k) r->data[k] = creal_T{0.0, 0.0};
+}
+
+// Fills q(1..d) with c(k1 + j) / c(k1), dropping the leading coefficient
+// and starting again while a ratio is infinite. Returns the final d.
+int32_T leadingRatios(const real_T* c, int32_T k1, int32_T d, real_T* q) {
+  while (d > 0) {
+    bool overflowed = false;
+    for (int32_T j = 1; j <= d && !overflowed; ++j) {
+      q[j - 1] = c[k1 + j - 1] / c[k1 - 1];
+      overflowed = muDoubleScalarIsInf(muDoubleScalarAbs(q[j - 1]));
+    }
+    if (!overflowed) break;
+    ++k1;
+    --d;
+  }
+  return d;
+}
+
+}  // namespace
+
+void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_creal_T* r) {
+  emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  const int32_T n = c->size[1];
+  const real_T* coefficients = c->data;
+  rejectNonFinite(frame, c, n);
+
+  emxDynArray_real_T* ratios = nullptr;
+  emxDynArray_creal_T* companion = nullptr;
+  emxDynArray_creal_T* eigenvalues = nullptr;
+  emxInit_real_T(frame, &ratios, 2, &kRatioCreation, true);
+  emxInit_creal_T(frame, &companion, 2, &kCompanionCreation, true);
+  emxInit_creal_T(frame, &eigenvalues, 1, &kEigenvalueCreation, true);
+  zeroRoots(frame, r, n > 0 ? n - 1 : 0, kGrowth);
+
+  int32_T k1 = 1;
+  while (k1 <= n && coefficients[k1 - 1] == 0.0) ++k1;
+  int32_T k2 = n;
+  while (k2 >= k1 && coefficients[k2 - 1] == 0.0) --k2;
+  assertThat(frame, k2 <= n, kLastNonzeroAssertion);
+  const int32_T nz = n - k2;
+  assertThat(frame, nz <= n, kTrailingZerosAssertion);
+
+  if (k1 >= k2) {
+    zeroRoots(frame, r, nz, kZeroRootsOnly);
+  } else {
+    resize2D(frame, ratios, 1, n, &kGrowth);
+    const int32_T d = leadingRatios(coefficients, k1, k2 - k1, ratios->data);
+    if (d < 1) {
+      zeroRoots(frame, r, nz, kAllDropped);
+    } else {
+      assertThat(frame, d <= n, kDimensionAssertion);
+      resize2D(frame, companion, d, d, &kGrowth);
+      for (int32_T k = 0; k < d * d; ++k) companion->data[k] = creal_T{0.0, 0.0};
+      const real_T* q = ratios->data;
+      for (int32_T k = 1; k < d; ++k) {
+        companion->data[d * (k - 1)] = creal_T{-q[k - 1], 0.0};
+        companion->data[k + d * (k - 1)] = creal_T{1.0, 0.0};
+      }
+      companion->data[d * (d - 1)] = creal_T{-q[d - 1], 0.0};
+
+      const CallFrame eigFrame = nestedFrame(frame, &kEigCall);
+      eig(&eigFrame, companion, eigenvalues);
+      assertThat(frame, nz + d <= n, kRootCountAssertion);
+      resize1D(frame, r, nz + d, &kAllRoots);
+      for (int32_T k = 0; k < d; ++k) r->data[nz + k] = eigenvalues->data[k];
+    }
+  }
+
+  emxFree_creal_T(&eigenvalues);
+  emxFree_creal_T(&companion);
+  emxFree_real_T(&ratios);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}

@@ -1,0 +1,78 @@
+// eml_matlab_zggev: generalized eigenvalues of the pair (A, I).
+//
+// Works on a copy H of A (N x N, N >= 1): scales H when its largest
+// modulus lies outside [2^-459, 2^459], isolates eigenvalues by
+// permutations, reduces the active block to Hessenberg form and runs the
+// QZ iteration, then scales alpha back (beta stays exactly 1). A matrix
+// with an Inf or NaN entry gives alpha = beta = NaN + 0i throughout with
+// info = 0. Results: alpha, beta (N each) and info from the iteration
+// (non-zero when it gave up; nothing is scaled back then). Ends the call
+// only when a work array cannot be allocated.
+#include <limits>
+
+#include "roots/eig.h"
+#include "roots/library_paths.h"
+#include "roots/qz.h"
+#include "runtime/heap_reference_stack.h"
+#include "runtime/scalar_math.h"
+
+namespace {
+
+constexpr real_T kSmallestUnscaled = 0x1p-459;  // 6.717876107567089e-139
+constexpr real_T kLargestUnscaled = 0x1p459;    // 1.488565707357403e138
+
+#define ZGGEV_FILE MATLAB_LAPACK_FILE("eml_matlab_zggev")
+const CallSiteInfo kBalanceCall = {41, "eml_matlab_zggev", ZGGEV_FILE};
+const CallSiteInfo kIterationCall = {48, "eml_matlab_zggev", ZGGEV_FILE};
+const ErrorSiteInfo kWorkArray = {1, 35, "eml_matlab_zggev", ZGGEV_FILE};
+
+void fillNaN(const CallFrame* frame, emxDynArray_creal_T* x, int32_T n) {
+  resize1D(frame, x, n, &kWorkArray);
+  const creal_T nan = {std::numeric_limits<real_T>::quiet_NaN(), 0.0};
+  for (int32_T k = 0; k < n; ++k) x->data[k] = nan;
+}
+
+}  // namespace
+
+void eml_matlab_zggev(const CallFrame* frame, const emxDynArray_creal_T* A,
+                      emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta, int32_T* info) {
+  emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  const int32_T n = A->size[0];
+  emxDynArray_creal_T* H = nullptr;
+  emxDynArray_int32_T* rscale = nullptr;
+  emxInit_creal_T(frame, &H, 2, &kWorkArray, true);
+  emxInit_int32_T(frame, &rscale, 1, &kWorkArray, true);
+  resize2D(frame, H, n, n, &kWorkArray);
+  for (int32_T k = 0; k < n * n; ++k) H->data[k] = A->data[k];
+
+  *info = 0;
+  const real_T anrm = eml_matlab_zlangeM(H);
+  if (muDoubleScalarIsInf(anrm) || muDoubleScalarIsNaN(anrm)) {
+    fillNaN(frame, alpha, n);
+    fillNaN(frame, beta, n);
+  } else {
+    bool ilascl = false;
+    real_T anrmto = anrm;
+    if (anrm > 0.0 && anrm < kSmallestUnscaled) {
+      anrmto = kSmallestUnscaled;
+      ilascl = true;
+    } else if (anrm > kLargestUnscaled) {
+      anrmto = kLargestUnscaled;
+      ilascl = true;
+    }
+    if (ilascl) eml_matlab_zlascl(anrm, anrmto, H);
+
+    int32_T ilo = 0;
+    int32_T ihi = 0;
+    const CallFrame balanceFrame = nestedFrame(frame, &kBalanceCall);
+    eml_matlab_zggbal(&balanceFrame, H, &ilo, &ihi, rscale);
+    if (n > 1 && ihi >= ilo + 2) eml_matlab_zgghrd(ilo, ihi, H);
+    const CallFrame iterationFrame = nestedFrame(frame, &kIterationCall);
+    eml_matlab_zhgeqz(&iterationFrame, H, ilo, ihi, alpha, beta, info);
+    if (*info == 0 && ilascl) eml_matlab_zlascl(anrmto, anrm, alpha);
+  }
+
+  emxFree_int32_T(&rscale);
+  emxFree_creal_T(&H);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}

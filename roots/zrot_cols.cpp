@@ -1,0 +1,16 @@
+// eml_zrot_cols: applies a plane rotation to two columns of a complex
+// matrix.
+//
+// For every row k in first..last, with x = H(k, xColumn) and
+// y = H(k, yColumn):
+//   x' = c*x + s*y,   y' = c*y - conj(s)*x,
+// with the same arithmetic as eml_zrot_rows. Cannot fail.
+#include "roots/qz.h"
+#include "roots/rotate_pair.h"
+
+void eml_zrot_cols(emxDynArray_creal_T* H, real_T c, const creal_T& s, int32_T xColumn,
+                   int32_T yColumn, int32_T first, int32_T last) {
+  for (int32_T k = first; k <= last; ++k) {
+    rotatePair(c, s, element(H, k, xColumn), element(H, k, yColumn));
+  }
+}

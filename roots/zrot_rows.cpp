@@ -1,0 +1,15 @@
+// eml_zrot_rows: applies a plane rotation to two rows of a complex matrix.
+//
+// For every column k in first..last, with x = H(xRow, k) and y = H(yRow, k):
+//   x' = c*x + s*y,   y' = c*y - conj(s)*x,
+// each product formed exactly as written below, so rows rotated here and
+// columns rotated by eml_zrot_cols round alike. Cannot fail.
+#include "roots/qz.h"
+#include "roots/rotate_pair.h"
+
+void eml_zrot_rows(emxDynArray_creal_T* H, real_T c, const creal_T& s, int32_T xRow,
+                   int32_T yRow, int32_T first, int32_T last) {
+  for (int32_T k = first; k <= last; ++k) {
+    rotatePair(c, s, element(H, xRow, k), element(H, yRow, k));
+  }
+}

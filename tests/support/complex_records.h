@@ -1,0 +1,72 @@
+// Complex dynamic-array records for native calls of the eigenvalue
+// routines in tests: a borrowed square matrix and an owned result column.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "runtime/dyn_array.h"
+
+namespace testing_support {
+
+// A borrowed N x N complex record over `values` (column-major).
+class ComplexMatrix {
+ public:
+  ComplexMatrix(std::vector<creal_T> values, int32_T n) : values_(std::move(values)) {
+    extents_[0] = n;
+    extents_[1] = n;
+    record_.data = values_.data();
+    record_.size = extents_;
+    record_.capacity = int32_T(values_.size());
+    record_.numDims = 2;
+    record_.ownsData = false;
+  }
+  ComplexMatrix(const ComplexMatrix&) = delete;
+  ComplexMatrix& operator=(const ComplexMatrix&) = delete;
+
+  emxDynArray_creal_T* get() { return &record_; }
+  creal_T at(int32_T i, int32_T j) const { return values_[(i - 1) + extents_[0] * (j - 1)]; }
+
+ private:
+  std::vector<creal_T> values_;
+  int32_T extents_[2] = {0, 0};
+  emxDynArray_creal_T record_{};
+};
+
+// A complex record created like the kernels', unregistered; `dimensions`
+// is 1 for a column.
+class ComplexResult {
+ public:
+  explicit ComplexResult(int32_T dimensions = 1) {
+    CallFrame root{nullptr, nullptr, nullptr};
+    static const ErrorSiteInfo site = {1, 1, "test", ""};
+    emxInit_creal_T(&root, &record_, dimensions, &site, false);
+  }
+  ~ComplexResult() { emxFree_creal_T(&record_); }
+  ComplexResult(const ComplexResult&) = delete;
+  ComplexResult& operator=(const ComplexResult&) = delete;
+
+  emxDynArray_creal_T* get() { return record_; }
+  std::vector<creal_T> values() const {
+    return std::vector<creal_T>(record_->data, record_->data + numel(record_));
+  }
+
+ private:
+  emxDynArray_creal_T* record_ = nullptr;
+};
+
+// Bit-for-bit equality of complex values, NaN equal to NaN and the sign
+// of zero significant.
+inline void expectSameBits(const std::vector<creal_T>& expected,
+                           const std::vector<creal_T>& actual) {
+  ASSERT_EQ(expected.size(), actual.size());
+  for (size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(0, std::memcmp(&expected[k], &actual[k], sizeof(creal_T)))
+        << "element " << k << ": expected (" << expected[k].re << ", " << expected[k].im
+        << "), got (" << actual[k].re << ", " << actual[k].im << ")";
+  }
+}
+
+}  // namespace testing_support
