@@ -1,5 +1,7 @@
 // Module orvane_mex: result = orvane_mex(parvec, p).
 #include "gateway/module_template.h"
+#include "gateway/properties_record.h"
+#include "runtime/toolbox_paths.h"
 #include "roots/orvane.h"
 
 namespace {
@@ -12,6 +14,10 @@ void invokeKernel(const CallFrame* frame, KernelArguments& arguments) {
 
 const ModuleDefinition kDefinition = {
     "orvane", {1, 1, "_coder_orvane_api", ""}, kInputs, 2, ResultKind::Scalar, 1, invokeKernel};
+
+const ResolvedFunction kResolvedFunctions[] = {
+#include "gateway/resolved_functions/roots.inc"
+};
 
 ModuleInstance module = {kDefinition, moduleContext("orvane"), nullptr};
 
@@ -29,6 +35,10 @@ RT_EXPORT void orvane_atexit() { atexitModule(module); }
 
 RT_EXPORT void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   runGateway(module, orvane_atexit, _coder_orvane_api, nlhs, plhs, nrhs, prhs);
+}
+
+RT_EXPORT mxArray* emlrtMexFcnProperties() {
+  return buildPropertiesRecord(kDefinition, kResolvedFunctions, ENTRY_POINT_FILE("orvane"));
 }
 
 }  // extern "C"

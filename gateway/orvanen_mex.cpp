@@ -1,5 +1,7 @@
 // Module orvanen_mex: result = orvanen_mex(parvec, p).
 #include "gateway/module_template.h"
+#include "gateway/properties_record.h"
+#include "runtime/toolbox_paths.h"
 #include "roots/orvanen.h"
 
 namespace {
@@ -12,6 +14,10 @@ void invokeKernel(const CallFrame* frame, KernelArguments& arguments) {
 
 const ModuleDefinition kDefinition = {
     "orvanen", {1, 1, "_coder_orvanen_api", ""}, kInputs, 2, ResultKind::Scalar, 1, invokeKernel};
+
+const ResolvedFunction kResolvedFunctions[] = {
+#include "gateway/resolved_functions/roots.inc"
+};
 
 ModuleInstance module = {kDefinition, moduleContext("orvanen"), nullptr};
 
@@ -29,6 +35,10 @@ RT_EXPORT void orvanen_atexit() { atexitModule(module); }
 
 RT_EXPORT void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   runGateway(module, orvanen_atexit, _coder_orvanen_api, nlhs, plhs, nrhs, prhs);
+}
+
+RT_EXPORT mxArray* emlrtMexFcnProperties() {
+  return buildPropertiesRecord(kDefinition, kResolvedFunctions, ENTRY_POINT_FILE("orvanen"));
 }
 
 }  // extern "C"

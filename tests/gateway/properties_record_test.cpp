@@ -46,6 +46,21 @@ const char* const kTilmarnNames =
     "coder.internal.indexTimes coder.internal.indexPlus coder.internal.blas.int "
     "coder.internal.blas.size_ptr coder.internal.c_cast";
 
+const char* const kRootsNames =
+    "length mrdivide rdivide coder.internal.isBuiltInNumeric eml_scalexp_compatible eml_div "
+    "coder.internal.div roots eml_index_class eml_int_forloop_overflow_check isfi isnumerictype "
+    "intmax eml_switch_helper intmin isfinite isinf isnan eml_error eml_index_minus "
+    "coder.internal.indexMinus eml_index_plus coder.internal.indexPlus abs eml_scalar_abs eig "
+    "eml_scalar_eg coder.internal.scalarEg eml_xgeev eml_lapack_xgeev eml_matlab_zggev realmin "
+    "eml_realmin eml_float_model sqrt eml_scalar_sqrt eps eml_is_float_class eml_eps "
+    "eml_matlab_zlangeM eml_dlapy2 eml_guarded_nan eml_matlab_zlascl eml_mtimes_helper "
+    "eml_matlab_zggbal eml_matlab_zgghrd eml_matlab_zlartg fix eml_scalar_fix mpower ismatrix "
+    "power eml_scalexp_alloc coder.internal.scalexpAlloc coder.internal.scalexpAllocNoCheck floor "
+    "eml_scalar_floor eml_zrot_rows coder.internal.conjtimes eml_zrot_cols eml_matlab_zhgeqz "
+    "eml_matlab_zlanhs eml_index_times coder.internal.indexTimes mod eml_guarded_inf realmax "
+    "eml_realmax eml_scalar_hypot isequal eml_isequal_core coder.internal.narginchk eml_warning max "
+    "eml_min_or_max eml_const_nonsingleton_dim coder.internal.constNonSingletonDim eml_relop";
+
 struct ModuleRecord {
   const char* word;
   int inputs;
@@ -55,6 +70,8 @@ struct ModuleRecord {
 };
 
 const ModuleRecord kModules[] = {
+    {"orvane", 2, 1, 187, kRootsNames},
+    {"orvanen", 2, 1, 187, kRootsNames},
     {"tilmar", 2, 2, 56, kTilmarNames},
     {"tilmarn", 4, 3, 50, kTilmarnNames},
     {"vendrik", 5, 1, 36, kForecastNames},
