@@ -1,23 +1,34 @@
 # Front end of the CMake build. `make demo` builds everything and runs the
 # demo in Octave; `make test` builds and runs every test layer, then the
-# sanitizer build's tests.
+# sanitizer build's tests and the Windows build's tests under Wine.
 PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build demo package test test-asan clean
+.PHONY: all deps deps-windows build demo package test test-asan windows clean
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+# $(call install-missing,PACKAGES,APT_OPTIONS): installs the packages that
+# are missing when run as root; otherwise prints the apt-get line to run.
+define install-missing
+	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing: $$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(2) $$missing; \
 	  else \
-	    echo "Missing packages; run: sudo apt-get install $$missing"; exit 1; \
+	    echo "Missing packages; run: sudo apt-get install $(2) $$missing"; exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
+
+# Wine without its recommended extras: the tests are console programs.
+deps-windows:
+	$(call install-missing,$(WINDOWS_PACKAGES),--no-install-recommends)
 
 build: deps
 	cmake --preset default
@@ -32,11 +43,18 @@ package: build
 test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) windows
 
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# The .mexw64 modules in build-mingw/windows/, and their tests under Wine.
+windows: deps-windows
+	cmake --preset mingw
+	cmake --build --preset mingw -j $(JOBS)
+	tests/wine_ctest.sh build-mingw -j $(JOBS) --output-on-failure
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-mingw

@@ -10,46 +10,58 @@ endfunction()
 
 # tvp_add_mex_module(WORD <word> KERNEL <library> EXPORTS <names...> [BLAS])
 #
-# Builds module <word>_mex for every host: build/native/<word>_mex.so on
-# the standalone host and, with Octave, build/octave/<word>_mex.mex with
-# its help file beside it. A linker script keeps exactly the listed exports
-# and emlrtMexFcnProperties, which every module has.
+# Builds module <word>_mex for every host in TVP_HOSTS: the standalone
+# host's build/native/<word>_mex.so (on Windows build-mingw/windows/
+# <word>_mex.mexw64, or the same against MATLAB) and, with Octave,
+# build/octave/<word>_mex.mex with its help file beside it. The module
+# exports exactly the listed names and emlrtMexFcnProperties, which every
+# module has: a linker script keeps them on POSIX systems, a definition
+# file lists them on Windows.
 function(tvp_add_mex_module)
   cmake_parse_arguments(MOD "BLAS" "WORD;KERNEL" "EXPORTS" ${ARGN})
   set(name ${MOD_WORD}_mex)
   list(APPEND MOD_EXPORTS emlrtMexFcnProperties)  # every module describes itself
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
-  list(JOIN MOD_EXPORTS ";\n    " globals)
-  file(WRITE ${script} "{\n  global:\n    ${globals};\n  local: *;\n};\n")
   set_property(GLOBAL PROPERTY TVP_EXPORTS_${MOD_WORD} ${MOD_EXPORTS})
   set_property(GLOBAL APPEND PROPERTY TVP_MODULES ${MOD_WORD})
-
-  set(hosts native)
-  if(TVP_OCTAVE)
-    list(APPEND hosts octave)
+  if(WIN32)
+    set(exports_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.def)
+    list(JOIN MOD_EXPORTS "\n    " names)
+    file(WRITE ${exports_file} "LIBRARY ${name}${TVP_MODULE_SUFFIX}\nEXPORTS\n    ${names}\n")
+  else()
+    set(exports_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+    list(JOIN MOD_EXPORTS ";\n    " globals)
+    file(WRITE ${exports_file} "{\n  global:\n    ${globals};\n  local: *;\n};\n")
   endif()
-  foreach(host IN LISTS hosts)
+
+  foreach(host IN LISTS TVP_HOSTS)
     set(target ${name}_${host})
     add_library(${target} MODULE ${PROJECT_SOURCE_DIR}/gateway/${name}.cpp)
     target_link_libraries(${target} PRIVATE ${MOD_KERNEL} tvp_gateway_${host} tvp_runtime_${host})
     if(MOD_BLAS)
       target_link_libraries(${target} PRIVATE BLAS::BLAS)
     endif()
-    target_link_options(${target} PRIVATE -Wl,--version-script=${script})
-    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} PREFIX ""
-                          LINK_DEPENDS ${script})
-    if(host STREQUAL native)
-      target_link_libraries(${target} PRIVATE mexhost)
-      target_link_options(${target} PRIVATE -Wl,--no-undefined)
-      set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_NATIVE_DIR}
-                            SUFFIX ".so" BUILD_RPATH "\$ORIGIN")
-    else()
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} PREFIX "")
+    if(host STREQUAL octave)
       # Octave itself provides the MEX API when it loads the module.
+      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file})
       set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_OCTAVE_DIR}
-                            SUFFIX ".mex")
+                            SUFFIX ".mex" LINK_DEPENDS ${exports_file})
       add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different
                 ${PROJECT_SOURCE_DIR}/matlab/${name}.m ${TVP_OCTAVE_DIR}/${name}.m)
+    elseif(WIN32)
+      # A DLL links every import at build time: the host's libraries come
+      # with the run-time, through import libraries.
+      target_sources(${target} PRIVATE ${exports_file})
+      set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_NATIVE_DIR}
+                            SUFFIX ${TVP_MODULE_SUFFIX})
+    else()
+      target_link_libraries(${target} PRIVATE mexhost)
+      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}
+                          -Wl,--no-undefined)
+      set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_NATIVE_DIR}
+                            SUFFIX ${TVP_MODULE_SUFFIX} BUILD_RPATH "\$ORIGIN"
+                            LINK_DEPENDS ${exports_file})
     endif()
   endforeach()
 endfunction()

@@ -91,10 +91,6 @@ void recordWarning(const std::string& identifier, const std::string& message) {
   ++s.warningCount;
 }
 
-void raise(const std::string& identifier, const std::string& message) {
-  throw HostError{identifier, message};
-}
-
 mexhostGateway currentGateway() { return runningGateway; }
 
 }  // namespace mexhost

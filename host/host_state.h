@@ -22,13 +22,17 @@ void noteArrayDestroyed(const mxArray* array);
 
 void recordWarning(const std::string& identifier, const std::string& message);
 
-// The error that ends a gateway call; caught by mexhostCall only.
+// The error that ends a gateway call; caught by mexhostCall only. Raised
+// inline: on Windows the arrays and the gateway calls are separate DLLs,
+// each raises it itself, and the catch matches the type by name.
 struct HostError {
   std::string identifier;
   std::string message;
 };
 
-[[noreturn]] void raise(const std::string& identifier, const std::string& message);
+[[noreturn]] inline void raise(const std::string& identifier, const std::string& message) {
+  throw HostError{identifier, message};
+}
 
 // The gateway mexhostCall is running, for mexAtExit.
 mexhostGateway currentGateway();

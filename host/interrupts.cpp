@@ -7,8 +7,8 @@
 namespace {
 
 volatile uint8_t interruptByte = 0;
-std::atomic<long> pollCount{0};
-std::atomic<long> interruptAtPoll{0};  // pollCount value that interrupts; 0 = off
+std::atomic<int64_t> pollCount{0};
+std::atomic<int64_t> interruptAtPoll{0};  // pollCount value that interrupts; 0 = off
 std::atomic<bool> requested{false};
 std::atomic<bool> counting{false};
 
@@ -21,7 +21,7 @@ extern "C" {
 const volatile uint8_t* mexhostInterruptFlag(void) { return &interruptByte; }
 
 bool mexhostTakeInterruptRequest(void) {
-  long poll = ++pollCount;
+  int64_t poll = ++pollCount;
   bool interrupt = requested.exchange(false);
   if (interruptAtPoll != 0 && poll == interruptAtPoll) {
     interruptAtPoll = 0;
@@ -31,7 +31,7 @@ bool mexhostTakeInterruptRequest(void) {
   return interrupt;
 }
 
-void mexhostInterruptAtPoll(long n) {
+void mexhostInterruptAtPoll(int64_t n) {
   interruptAtPoll = n == 0 ? 0 : pollCount + n;
   refreshByte();
 }
@@ -46,7 +46,7 @@ void mexhostRequestInterrupt(void) {
   refreshByte();
 }
 
-long mexhostPollCount(void) { return pollCount; }
+int64_t mexhostPollCount(void) { return pollCount; }
 
 void mexhostResetCounters(void) {
   pollCount = 0;

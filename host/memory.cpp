@@ -14,8 +14,8 @@ struct Ledger {
   std::mutex lock;
   std::unordered_map<const void*, size_t> blocks;
   std::unordered_set<const mxArray*> arrays;
-  long allocationCount = 0;
-  long failAt = 0;  // allocationCount value whose allocation fails; 0 = never
+  int64_t allocationCount = 0;
+  int64_t failAt = 0;  // allocationCount value whose allocation fails; 0 = never
 };
 
 Ledger& ledger() {
@@ -80,29 +80,29 @@ void* mxCalloc(size_t count, size_t elementSize) {
 
 void mxFree(void* storage) { mexhost::release(storage); }
 
-void mexhostFailAllocationAt(long n) {
+void mexhostFailAllocationAt(int64_t n) {
   Ledger& l = ledger();
   std::lock_guard<std::mutex> guard(l.lock);
   l.failAt = n == 0 ? 0 : l.allocationCount + n;
 }
 
-long mexhostAllocationCount(void) {
+int64_t mexhostAllocationCount(void) {
   Ledger& l = ledger();
   std::lock_guard<std::mutex> guard(l.lock);
   return l.allocationCount;
 }
 
-long mexhostLiveAllocations(void) {
+int64_t mexhostLiveAllocations(void) {
   Ledger& l = ledger();
   std::lock_guard<std::mutex> guard(l.lock);
-  return long(l.blocks.size() + l.arrays.size());
+  return int64_t(l.blocks.size() + l.arrays.size());
 }
 
-long mexhostBlockSize(const void* storage) {
+int64_t mexhostBlockSize(const void* storage) {
   Ledger& l = ledger();
   std::lock_guard<std::mutex> guard(l.lock);
   auto found = l.blocks.find(storage);
-  return found == l.blocks.end() ? -1 : long(found->second);
+  return found == l.blocks.end() ? -1 : int64_t(found->second);
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "runtime/blas.h"
+#include "runtime/reference_dgemm.h"
 
 // The installed BLAS's integer: 32-bit unless built for an ILP64 BLAS.
 #if defined(BLAS_ILP64)
@@ -20,18 +21,6 @@ bool fits(int64_T value) {
   return value >= 0 && uint64_t(value) <= uint64_t(std::numeric_limits<BlasInt>::max());
 }
 
-// C := alpha * A * B + beta * C for untransposed column-major operands.
-void plainProduct(int64_T m, int64_T n, int64_T k, real_T alpha, const real_T* a, int64_T lda,
-                  const real_T* b, int64_T ldb, real_T beta, real_T* c, int64_T ldc) {
-  for (int64_T j = 0; j < n; ++j) {
-    for (int64_T i = 0; i < m; ++i) c[i + j * ldc] = beta == 0.0 ? 0.0 : beta * c[i + j * ldc];
-    for (int64_T q = 0; q < k; ++q) {
-      real_T scaled = alpha * b[q + j * ldb];
-      for (int64_T i = 0; i < m; ++i) c[i + j * ldc] += scaled * a[i + q * lda];
-    }
-  }
-}
-
 }  // namespace
 
 void dgemm(const char* transa, const char* transb, const int64_T* m, const int64_T* n,
@@ -44,5 +33,5 @@ void dgemm(const char* transa, const char* transb, const int64_T* m, const int64
     dgemm_(transa, transb, &m32, &n32, &k32, alpha, a, &lda32, b, &ldb32, beta, c, &ldc32);
     return;
   }
-  plainProduct(*m, *n, *k, *alpha, a, *lda, b, *ldb, *beta, c, *ldc);
+  referenceDgemm(*transa, *transb, *m, *n, *k, *alpha, a, *lda, b, *ldb, *beta, c, *ldc);
 }

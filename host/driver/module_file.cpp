@@ -1,8 +1,8 @@
 #include "module_file.h"
 
-#include <dlfcn.h>
-
 #include <stdexcept>
+
+#include "library_loading.h"
 
 namespace mexhost {
 
@@ -12,18 +12,17 @@ void destroyOutputs(CallResult& result) {
 }
 
 ModuleFile::ModuleFile(const std::string& path) {
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle_ == nullptr) throw std::runtime_error("cannot load " + path + ": " + dlerror());
-  gateway_ = reinterpret_cast<mexhostGateway>(dlsym(handle_, "mexFunction"));
+  handle_ = openLibrary(path);
+  gateway_ = reinterpret_cast<mexhostGateway>(librarySymbol(handle_, "mexFunction"));
   if (gateway_ == nullptr) {
-    dlclose(handle_);
+    closeLibrary(handle_);
     throw std::runtime_error(path + " has no mexFunction");
   }
 }
 
 ModuleFile::~ModuleFile() {
   mexhostRunExitFunctions(gateway_);  // the module unloads
-  dlclose(handle_);
+  closeLibrary(handle_);
 }
 
 CallResult ModuleFile::call(int nlhs, const std::vector<const mxArray*>& inputs) const {
@@ -42,6 +41,8 @@ CallResult ModuleFile::call(int nlhs, const std::vector<const mxArray*>& inputs)
   return result;
 }
 
-void* ModuleFile::symbol(const std::string& name) const { return dlsym(handle_, name.c_str()); }
+void* ModuleFile::symbol(const std::string& name) const {
+  return librarySymbol(handle_, name.c_str());
+}
 
 }  // namespace mexhost

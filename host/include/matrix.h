@@ -7,10 +7,23 @@
 #include <stdbool.h>
 #include <stdint.h>
 
+/* On Windows the host is split as the MEX API is: the arrays, memory and
+   interrupt state in libmx.dll, the gateway calls in libmex.dll. Each
+   library exports its own functions and imports the other's. */
 #if defined(_WIN32)
-#define MEXHOST_API __declspec(dllimport)
+#if defined(MEXHOST_BUILDING_LIBMX)
+#define LIBMX_API __declspec(dllexport)
 #else
-#define MEXHOST_API __attribute__((visibility("default")))
+#define LIBMX_API __declspec(dllimport)
+#endif
+#if defined(MEXHOST_BUILDING_LIBMEX)
+#define LIBMEX_API __declspec(dllexport)
+#else
+#define LIBMEX_API __declspec(dllimport)
+#endif
+#else
+#define LIBMX_API __attribute__((visibility("default")))
+#define LIBMEX_API __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus
@@ -46,62 +59,62 @@ typedef enum {
 
 typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
 
-MEXHOST_API void* mxMalloc(size_t bytes);
-MEXHOST_API void* mxCalloc(size_t count, size_t elementSize);
-MEXHOST_API void mxFree(void* storage);
+LIBMX_API void* mxMalloc(size_t bytes);
+LIBMX_API void* mxCalloc(size_t count, size_t elementSize);
+LIBMX_API void mxFree(void* storage);
 
-MEXHOST_API double mxGetNaN(void);
-MEXHOST_API double mxGetInf(void);
+LIBMX_API double mxGetNaN(void);
+LIBMX_API double mxGetInf(void);
 
-MEXHOST_API mxArray* mxCreateDoubleScalar(double value);
-MEXHOST_API mxArray* mxCreateDoubleMatrix(mwSize rows, mwSize columns, mxComplexity complexity);
-MEXHOST_API mxArray* mxCreateNumericMatrix(mwSize rows, mwSize columns, mxClassID classId,
-                                           mxComplexity complexity);
-MEXHOST_API mxArray* mxCreateNumericArray(mwSize dimensionCount, const mwSize* extents,
-                                          mxClassID classId, mxComplexity complexity);
-MEXHOST_API mxArray* mxCreateLogicalMatrix(mwSize rows, mwSize columns);
-MEXHOST_API mxArray* mxCreateString(const char* text);
-MEXHOST_API mxArray* mxCreateCharArray(mwSize dimensionCount, const mwSize* extents);
-MEXHOST_API mxArray* mxCreateStructMatrix(mwSize rows, mwSize columns, int fieldCount,
-                                          const char** fieldNames);
-MEXHOST_API mxArray* mxCreateCellMatrix(mwSize rows, mwSize columns);
-MEXHOST_API mxArray* mxDuplicateArray(const mxArray* array);
-MEXHOST_API void mxDestroyArray(mxArray* array);
+LIBMX_API mxArray* mxCreateDoubleScalar(double value);
+LIBMX_API mxArray* mxCreateDoubleMatrix(mwSize rows, mwSize columns, mxComplexity complexity);
+LIBMX_API mxArray* mxCreateNumericMatrix(mwSize rows, mwSize columns, mxClassID classId,
+                                         mxComplexity complexity);
+LIBMX_API mxArray* mxCreateNumericArray(mwSize dimensionCount, const mwSize* extents,
+                                        mxClassID classId, mxComplexity complexity);
+LIBMX_API mxArray* mxCreateLogicalMatrix(mwSize rows, mwSize columns);
+LIBMX_API mxArray* mxCreateString(const char* text);
+LIBMX_API mxArray* mxCreateCharArray(mwSize dimensionCount, const mwSize* extents);
+LIBMX_API mxArray* mxCreateStructMatrix(mwSize rows, mwSize columns, int fieldCount,
+                                        const char** fieldNames);
+LIBMX_API mxArray* mxCreateCellMatrix(mwSize rows, mwSize columns);
+LIBMX_API mxArray* mxDuplicateArray(const mxArray* array);
+LIBMX_API void mxDestroyArray(mxArray* array);
 
-MEXHOST_API mxClassID mxGetClassID(const mxArray* array);
-MEXHOST_API const char* mxGetClassName(const mxArray* array);
-MEXHOST_API bool mxIsDouble(const mxArray* array);
-MEXHOST_API bool mxIsComplex(const mxArray* array);
-MEXHOST_API bool mxIsSparse(const mxArray* array);
-MEXHOST_API bool mxIsChar(const mxArray* array);
-MEXHOST_API bool mxIsStruct(const mxArray* array);
-MEXHOST_API bool mxIsCell(const mxArray* array);
-MEXHOST_API bool mxIsLogical(const mxArray* array);
+LIBMX_API mxClassID mxGetClassID(const mxArray* array);
+LIBMX_API const char* mxGetClassName(const mxArray* array);
+LIBMX_API bool mxIsDouble(const mxArray* array);
+LIBMX_API bool mxIsComplex(const mxArray* array);
+LIBMX_API bool mxIsSparse(const mxArray* array);
+LIBMX_API bool mxIsChar(const mxArray* array);
+LIBMX_API bool mxIsStruct(const mxArray* array);
+LIBMX_API bool mxIsCell(const mxArray* array);
+LIBMX_API bool mxIsLogical(const mxArray* array);
 
-MEXHOST_API mwSize mxGetNumberOfDimensions(const mxArray* array);
-MEXHOST_API const mwSize* mxGetDimensions(const mxArray* array);
-MEXHOST_API int mxSetDimensions(mxArray* array, const mwSize* extents, mwSize count);
-MEXHOST_API size_t mxGetM(const mxArray* array);
-MEXHOST_API size_t mxGetN(const mxArray* array);
-MEXHOST_API size_t mxGetNumberOfElements(const mxArray* array);
+LIBMX_API mwSize mxGetNumberOfDimensions(const mxArray* array);
+LIBMX_API const mwSize* mxGetDimensions(const mxArray* array);
+LIBMX_API int mxSetDimensions(mxArray* array, const mwSize* extents, mwSize count);
+LIBMX_API size_t mxGetM(const mxArray* array);
+LIBMX_API size_t mxGetN(const mxArray* array);
+LIBMX_API size_t mxGetNumberOfElements(const mxArray* array);
 
-MEXHOST_API void* mxGetData(const mxArray* array);
-MEXHOST_API void mxSetData(mxArray* array, void* storage);
-MEXHOST_API double* mxGetPr(const mxArray* array);
-MEXHOST_API double* mxGetPi(const mxArray* array);
-MEXHOST_API mxChar* mxGetChars(const mxArray* array);
-MEXHOST_API char* mxArrayToString(const mxArray* array);
+LIBMX_API void* mxGetData(const mxArray* array);
+LIBMX_API void mxSetData(mxArray* array, void* storage);
+LIBMX_API double* mxGetPr(const mxArray* array);
+LIBMX_API double* mxGetPi(const mxArray* array);
+LIBMX_API mxChar* mxGetChars(const mxArray* array);
+LIBMX_API char* mxArrayToString(const mxArray* array);
 
-MEXHOST_API int mxGetNumberOfFields(const mxArray* array);
-MEXHOST_API const char* mxGetFieldNameByNumber(const mxArray* array, int field);
-MEXHOST_API int mxGetFieldNumber(const mxArray* array, const char* name);
-MEXHOST_API int mxAddField(mxArray* array, const char* name);
-MEXHOST_API mxArray* mxGetFieldByNumber(const mxArray* array, mwIndex element, int field);
-MEXHOST_API void mxSetFieldByNumber(mxArray* array, mwIndex element, int field, mxArray* value);
-MEXHOST_API mxArray* mxGetField(const mxArray* array, mwIndex element, const char* name);
-MEXHOST_API void mxSetField(mxArray* array, mwIndex element, const char* name, mxArray* value);
-MEXHOST_API mxArray* mxGetCell(const mxArray* array, mwIndex element);
-MEXHOST_API void mxSetCell(mxArray* array, mwIndex element, mxArray* value);
+LIBMX_API int mxGetNumberOfFields(const mxArray* array);
+LIBMX_API const char* mxGetFieldNameByNumber(const mxArray* array, int field);
+LIBMX_API int mxGetFieldNumber(const mxArray* array, const char* name);
+LIBMX_API int mxAddField(mxArray* array, const char* name);
+LIBMX_API mxArray* mxGetFieldByNumber(const mxArray* array, mwIndex element, int field);
+LIBMX_API void mxSetFieldByNumber(mxArray* array, mwIndex element, int field, mxArray* value);
+LIBMX_API mxArray* mxGetField(const mxArray* array, mwIndex element, const char* name);
+LIBMX_API void mxSetField(mxArray* array, mwIndex element, const char* name, mxArray* value);
+LIBMX_API mxArray* mxGetCell(const mxArray* array, mwIndex element);
+LIBMX_API void mxSetCell(mxArray* array, mwIndex element, mxArray* value);
 
 #ifdef __cplusplus
 }

@@ -9,12 +9,12 @@ extern "C" {
 #endif
 
 /* Ends the MEX call with an identified error; does not return. */
-MEXHOST_API void mexErrMsgIdAndTxt(const char* identifier, const char* format, ...);
-MEXHOST_API void mexWarnMsgIdAndTxt(const char* identifier, const char* format, ...);
-MEXHOST_API int mexCallMATLAB(int outputCount, mxArray* outputs[], int inputCount,
-                              mxArray* inputs[], const char* functionName);
-MEXHOST_API int mexAtExit(void (*exitFunction)(void));
-MEXHOST_API int mexPrintf(const char* format, ...);
+LIBMEX_API void mexErrMsgIdAndTxt(const char* identifier, const char* format, ...);
+LIBMEX_API void mexWarnMsgIdAndTxt(const char* identifier, const char* format, ...);
+LIBMEX_API int mexCallMATLAB(int outputCount, mxArray* outputs[], int inputCount,
+                             mxArray* inputs[], const char* functionName);
+LIBMEX_API int mexAtExit(void (*exitFunction)(void));
+LIBMEX_API int mexPrintf(const char* format, ...);
 
 #ifdef __cplusplus
 }

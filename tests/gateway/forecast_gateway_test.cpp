@@ -46,14 +46,14 @@ TEST_P(ForecastGateway, ReturnsThePathInTheStorageTheKernelGrew) {
   EXPECT_EQ((std::vector<double>{3.25, 3.125}), valuesOf(r.outputs[0]));
   // The path of nf + h = 3 values grew to the kernel's first capacity of 16
   // doubles and kept it when trimmed to h values: a copy would hold 2.
-  EXPECT_EQ(16 * long(sizeof(double)), mexhostBlockSize(mxGetData(r.outputs[0])));
+  EXPECT_EQ(16 * int64_t(sizeof(double)), mexhostBlockSize(mxGetData(r.outputs[0])));
   mexhost::destroyOutputs(r);
 }
 
 TEST_P(ForecastGateway, NoRequestedOutputStillReturnsThePath) {
   Inputs in;
   addWorkedExample(in, 2);
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   mexhost::CallResult r = module.call(0, in.list());
   ASSERT_TRUE(r.ok) << r.message;
   ASSERT_EQ(1u, r.outputs.size());
@@ -93,7 +93,7 @@ TEST_P(ForecastGateway, ArgumentsOfTheWrongClassOrShapeAreRejectedByName) {
     mxArray* replacement;
     const char* named;
   };
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   const std::vector<Case> cases = {
       {0, mxCreateDoubleMatrix(2, 1, mxCOMPLEX), "'postphi'"},
       {0, mxCreateNumericArray(3, cube, mxDOUBLE_CLASS, mxREAL), "'postphi'"},

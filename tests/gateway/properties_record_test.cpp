@@ -103,7 +103,7 @@ class PropertiesRecord : public ::testing::TestWithParam<ModuleRecord> {};
 
 TEST_P(PropertiesRecord, DescribesTheModule) {
   const ModuleRecord& expected = GetParam();
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   // A fresh load: the record needs no earlier call of the module.
   mexhost::ModuleFile module(testing_support::modulePath(expected.word));
   auto properties = module.function<mxArray* (*)()>("emlrtMexFcnProperties");

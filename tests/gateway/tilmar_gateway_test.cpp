@@ -26,7 +26,7 @@ TEST_F(TilmarGateway, ReturnsBothWeightMatrices) {
 TEST_F(TilmarGateway, NoRequestedOutputStillReturnsTheFirst) {
   Inputs in;
   in.column({0.5, 0.5}).scalar(1);
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   mexhost::CallResult r = module.call(0, in.list());
   ASSERT_TRUE(r.ok) << r.message;
   ASSERT_EQ(1u, r.outputs.size());
@@ -43,7 +43,7 @@ TEST_F(TilmarGateway, OutputsAreTheStorageTheKernelGrew) {
   // 3 x 3 elements in storage of the kernel's capacity, 16 doubles: a copy
   // would have been sized to the 9 elements.
   for (const mxArray* output : r.outputs) {
-    EXPECT_EQ(16 * long(sizeof(double)), mexhostBlockSize(mxGetData(output)));
+    EXPECT_EQ(16 * int64_t(sizeof(double)), mexhostBlockSize(mxGetData(output)));
   }
   mexhost::destroyOutputs(r);
 }
@@ -82,7 +82,7 @@ TEST_F(TilmarGateway, ArgumentsOfTheWrongClassOrShapeAreRejectedByName) {
     mxArray* s;
     const char* named;
   };
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   mxArray* complexColumn = mxCreateDoubleMatrix(2, 1, mxCOMPLEX);
   const std::vector<Case> cases = {
       {"complex phivec", complexColumn, mxCreateDoubleScalar(1), "'phivec'"},

@@ -54,10 +54,10 @@ TEST_F(TilmarnGateway, ReturnsTheThreeWeightMatrices) {
 TEST_F(TilmarnGateway, FewerRequestedOutputsStillComputeAllThree) {
   Inputs in;
   orderTwoExample(in);
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   mexhostResetCounters();
   mexhost::CallResult all = module.call(3, in.list());
-  const long allocationsForAll = mexhostAllocationCount();
+  const int64_t allocationsForAll = mexhostAllocationCount();
   ASSERT_TRUE(all.ok) << all.message;
   for (int nlhs : {1, 0}) {
     mexhostResetCounters();
@@ -75,7 +75,7 @@ TEST_F(TilmarnGateway, FewerRequestedOutputsStillComputeAllThree) {
   // alone does not skip it.
   Inputs missingRow;
   missingRow.matrix({0.5, 0.4, 0.3}, 3, 1).matrix({}, 0, 1).scalar(0).scalar(1);
-  const long liveWithInputs = mexhostLiveAllocations();
+  const int64_t liveWithInputs = mexhostLiveAllocations();
   mexhost::CallResult r = module.call(1, missingRow.list());
   EXPECT_EQ("EMLRT:runTime:IndexOutOfBounds", r.identifier);
   EXPECT_NE(std::string::npos, r.message.find("array 'phimatl'")) << r.message;
@@ -89,7 +89,7 @@ TEST_F(TilmarnGateway, OutputsAreTheStorageTheKernelGrew) {
   ASSERT_TRUE(r.ok) << r.message;
   // 9, 9 and 3 elements in storage of the kernel's capacity, 16 doubles.
   for (const mxArray* output : r.outputs) {
-    EXPECT_EQ(16 * long(sizeof(double)), mexhostBlockSize(mxGetData(output)));
+    EXPECT_EQ(16 * int64_t(sizeof(double)), mexhostBlockSize(mxGetData(output)));
   }
   mexhost::destroyOutputs(r);
 }
@@ -130,7 +130,7 @@ TEST_F(TilmarnGateway, ArgumentsOfTheWrongClassOrShapeAreRejectedByName) {
     mxArray* arguments[4];
     const char* named;
   };
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   const size_t cube[3] = {2, 1, 2};
   const std::vector<Case> cases = {
       {"complex phimat", {mxCreateDoubleMatrix(2, 1, mxCOMPLEX), matrix(), scalar(), scalar()},

@@ -156,7 +156,7 @@ TEST(Tilmar, WeightRowBeyondTheInt32RangeIsRejectedBeforeAnyAllocation) {
   InputRecord input({}, {INT32_MAX});
   Result r;
   const CallFrame root{nullptr, nullptr, nullptr};
-  const long before = mexhostAllocationCount();
+  const int64_t before = mexhostAllocationCount();
   RuntimeError error = captureError(
       [&] { tilmar(&root, input.get(), 2147483647.0, r.Xbeta.get(), r.B.get()); });
   testing_support::expectError(error, {"EMLRT:runTime:SizeOverflow", "tilmar", 12, 20, {}});
@@ -167,7 +167,7 @@ TEST(Tilmar, PmaxsizeIsRaisedBeforeAnythingIsAllocated) {
   InputRecord input = InputRecord::column(std::vector<double>(46341, 0.1));
   Result r;
   const CallFrame root{nullptr, nullptr, nullptr};
-  const long before = mexhostAllocationCount();
+  const int64_t before = mexhostAllocationCount();
   captureError([&] { tilmar(&root, input.get(), 1.0, r.Xbeta.get(), r.B.get()); });
   EXPECT_EQ(before, mexhostAllocationCount());
 }

@@ -1,11 +1,8 @@
 #include "coefficients/tilmarn.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -14,74 +11,16 @@
 #include "coefficients/eye.h"
 #include "coefficients/mtimes.h"
 #include "coefficients/tilmar.h"
+#include "kernels/dgemm_recorder.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
 #include "support/records.h"
 
-// The BLAS's integer, as the run-time's dgemm shim narrows to it.
-#if defined(BLAS_ILP64)
-typedef int64_t BlasInt;
-#else
-typedef int BlasInt;
-#endif
-
-namespace {
-
-struct DgemmCall {
-  char transa, transb;
-  int64_t m, n, k, lda, ldb, ldc;
-  double alpha, beta;
-};
-
-// The calls seen while a DgemmRecorder is alive; null otherwise.
-std::vector<DgemmCall>* recordedCalls = nullptr;
-
-class DgemmRecorder {
- public:
-  DgemmRecorder() { recordedCalls = &calls_; }
-  ~DgemmRecorder() { recordedCalls = nullptr; }
-  DgemmRecorder(const DgemmRecorder&) = delete;
-  DgemmRecorder& operator=(const DgemmRecorder&) = delete;
-  const std::vector<DgemmCall>& calls() const { return calls_; }
-
- private:
-  std::vector<DgemmCall> calls_;
-};
-
-using DgemmFunction = void (*)(const char*, const char*, const BlasInt*, const BlasInt*,
-                               const BlasInt*, const double*, const double*, const BlasInt*,
-                               const double*, const BlasInt*, const double*, double*,
-                               const BlasInt*);
-
-DgemmFunction blasDgemm() {
-  static const DgemmFunction real =
-      reinterpret_cast<DgemmFunction>(dlsym(RTLD_NEXT, "dgemm_"));
-  if (real == nullptr) {
-    std::fprintf(stderr, "the BLAS's dgemm_ is not loaded: %s\n", dlerror());
-    std::abort();
-  }
-  return real;
-}
-
-}  // namespace
-
-// Every dgemm_ of this executable lands here: the run-time's shim calls the
-// Fortran symbol, and this definition precedes the BLAS's. It forwards each
-// call unchanged, so other tests see the BLAS itself, and records the
-// arguments only while a DgemmRecorder is alive.
-extern "C" void dgemm_(const char* transa, const char* transb, const BlasInt* m,
-                       const BlasInt* n, const BlasInt* k, const double* alpha, const double* a,
-                       const BlasInt* lda, const double* b, const BlasInt* ldb,
-                       const double* beta, double* c, const BlasInt* ldc) {
-  if (recordedCalls != nullptr) {
-    recordedCalls->push_back({*transa, *transb, *m, *n, *k, *lda, *ldb, *ldc, *alpha, *beta});
-  }
-  blasDgemm()(transa, transb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc);
-}
-
 namespace {
 
 using testing_support::captureError;
+using testing_support::DgemmCall;
+using testing_support::DgemmRecorder;
 using testing_support::ExpectedError;
 using testing_support::InputRecord;
 using testing_support::OutputRecord;
@@ -251,7 +190,7 @@ struct FailureCase {
 // The call fails as expected and leaves nothing alive.
 void expectFailure(const FailureCase& c) {
   SCOPED_TRACE(c.what);
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   {
     Result r;
     RuntimeError error = captureError([&] { run(c.input, r); });
@@ -331,7 +270,7 @@ TEST(Tilmarn, CountsBeyondTheInt32RangeAreRejectedBeforeAnyExtentIsSet) {
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);
     Result r;
-    const long allocations = mexhostAllocationCount();
+    const int64_t allocations = mexhostAllocationCount();
     RuntimeError error = captureError([&] { run(c.input, r); });
     testing_support::expectError(error, c.expected);
     EXPECT_EQ(allocations, mexhostAllocationCount());

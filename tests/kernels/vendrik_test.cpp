@@ -68,13 +68,13 @@ Problem example(const std::vector<double>& eplus) {
 void call(const KernelUnderTest& k, const InputRecord& postphi, const InputRecord& postfhi,
           const InputRecord& eplus, double horizon, const InputRecord& ystar,
           OutputRecord& forecasts) {
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   const CallFrame root{nullptr, nullptr, nullptr};
   struct LiveCheck {
-    long before;
+    int64_t before;
     const emxDynArray_real_T* output;
     ~LiveCheck() {
-      const long outputBlocks = output->data != nullptr ? 1 : 0;
+      const int64_t outputBlocks = output->data != nullptr ? 1 : 0;
       EXPECT_EQ(before + outputBlocks, mexhostLiveAllocations());
     }
   } check{live, forecasts.get()};

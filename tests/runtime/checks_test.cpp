@@ -137,7 +137,7 @@ TEST(Checks, WarningCarriesItsIdentifierAndReturns) {
   static const ErrorSiteInfo messageSite = {16, 13, "eml_warning", "w.m"};
   static const ErrorSiteInfo warningSite = {16, 5, "eml_warning", "w.m"};
   mexhostClearWarnings();
-  long live = mexhostLiveAllocations();
+  int64_t live = mexhostLiveAllocations();
   issueWarning(&kRoot, "MATLAB:eig:NoConvergence", &messageSite, &warningSite);
   EXPECT_STREQ("MATLAB:eig:NoConvergence", mexhostLastWarningId());
   EXPECT_EQ(1, mexhostWarningCount());

@@ -76,7 +76,7 @@ TEST(DynArray, BorrowedStorageIsCopiedAndLeftAloneWhenGrown) {
 
 TEST(DynArray, SizesWithinCapacityAllocateNothing) {
   Record1D r;
-  long before = mexhostAllocationCount();
+  int64_t before = mexhostAllocationCount();
   r.growTo(0);
   EXPECT_EQ(nullptr, r.array->data);
   r.growTo(10);
@@ -102,7 +102,7 @@ TEST(DynArray, OverflowingCountsEndWithTheSizeError) {
   for (auto extents : {std::pair<int32_T, int32_T>{65536, 65536}, {1, (1 << 30) + 1}}) {
     emxDynArray_real_T* array = nullptr;
     emxInit_real_T(&kRoot, &array, 2, &kSite, false);
-    long before = mexhostAllocationCount();
+    int64_t before = mexhostAllocationCount();
     RuntimeError error = testing_support::captureError(
         [&] { resize2D(&kRoot, array, extents.first, extents.second, &kSite); });
     testing_support::expectError(error, {"EMLRT:runTime:SizeOverflow", "grow", 3, 7, {}});
@@ -121,8 +121,8 @@ TEST(DynArray, AllocationFailureEndsWithOutOfMemoryAtTheSite) {
   EXPECT_EQ(nullptr, array->data);
   emxFree_real_T(&array);
 
-  for (long failing : {1L, 2L}) {  // the record, then its extents
-    long live = mexhostLiveAllocations();
+  for (int64_t failing : {1, 2}) {  // the record, then its extents
+    int64_t live = mexhostLiveAllocations();
     emxDynArray_real_T* created = nullptr;
     mexhostFailAllocationAt(failing);
     RuntimeError failed = testing_support::captureError(

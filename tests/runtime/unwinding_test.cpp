@@ -38,7 +38,7 @@ void outer(const CallFrame* frame) {
 
 TEST(Unwinding, ErrorReleasesTheArraysOfEveryOpenScope) {
   const CallFrame root = {nullptr, nullptr, nullptr};
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   for (int call = 0; call < 2; ++call) {  // the second call finds a clean root
     RuntimeError error = testing_support::captureError([&] { outer(&root); });
     testing_support::expectError(error,

@@ -50,7 +50,7 @@ inline std::vector<double> valuesOf(const mxArray* array) {
 
 // The module file of the standalone host's build, by word.
 inline std::string modulePath(const std::string& word) {
-  return std::string(TVP_NATIVE_DIR) + "/" + word + "_mex.so";
+  return std::string(TVP_NATIVE_DIR) + "/" + word + "_mex" + TVP_MODULE_SUFFIX;
 }
 
 // Fails the 1st, 2nd, ... allocation of a call until the call no longer
@@ -58,7 +58,7 @@ inline std::string modulePath(const std::string& word) {
 // leave nothing alive. Returns the number of injected failures.
 inline int sweepAllocationFailures(const mexhost::ModuleFile& module, int nlhs,
                                    const Inputs& inputs) {
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   for (int n = 1;; ++n) {
     mexhostFailAllocationAt(n);
     mexhost::CallResult result = module.call(nlhs, inputs.list());
@@ -76,7 +76,7 @@ inline int sweepAllocationFailures(const mexhost::ModuleFile& module, int nlhs,
 // Raises the interrupt at the 1st, 2nd, ... poll of a call; each run must
 // end with UserInterrupt and leave nothing alive. Returns the poll count.
 inline int sweepInterrupts(const mexhost::ModuleFile& module, int nlhs, const Inputs& inputs) {
-  const long live = mexhostLiveAllocations();
+  const int64_t live = mexhostLiveAllocations();
   mexhostResetCounters();
   mexhostCountPolls(true);
   mexhost::CallResult counted = module.call(nlhs, inputs.list());

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs CTest on the Windows build under one Wine session:
+#   tests/wine_ctest.sh BUILD_DIR [CTEST_ARGUMENTS...]
+# A throwaway Wine prefix, a persistent wine server and the prefix's boot
+# come first, so that each test program starts in a fraction of a second
+# instead of waiting for Wine's services; the server is stopped and the
+# prefix removed afterwards, whatever CTest's result.
+set -euo pipefail
+build=$1
+shift
+
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tvp-wine.XXXXXX")
+export WINEPREFIX
+export WINEDEBUG=-all
+export WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installers
+stop() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+trap stop EXIT
+
+wineserver -p
+timeout 600 wineboot -i </dev/null >/dev/null 2>&1
+ctest --test-dir "$build" "$@"
