@@ -1,0 +1,20 @@
+// Argument values as arrays of the standalone host.
+#pragma once
+
+#include <vector>
+
+#include "matrix.h"
+#include "reliability/module_table.h"
+
+namespace reliability {
+
+// A new host array holding `value`; the caller destroys it. Numeric and
+// logical values are converted to the class; a char array holds 'a' + k;
+// cell and struct elements (field "value") hold double scalars.
+mxArray* buildArray(const ArgumentValue& value);
+
+// The bytes of an array's real and imaginary storage, to show that a call
+// left its inputs untouched.
+std::vector<unsigned char> storageBytes(const mxArray* array);
+
+}  // namespace reliability
