@@ -53,7 +53,7 @@ TEST_P(BadInputs, EveryArgumentPositionAndValue) {
   for (const reliability::BadInput& bad : reliability::badInputs(entry())) {
     const std::string name = entry().arguments[size_t(bad.position)].name;
     const std::string what = name + " " + bad.variant;
-    Outcome expected = reliability::fails(kInvalidArgument);
+    Outcome expected = reliability::fails(bad.identifier);
     if (bad.validShaped) {
       bool found = false;
       for (const reliability::ValidShapedInput& given : entry().validShaped) {

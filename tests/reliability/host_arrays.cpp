@@ -1,7 +1,8 @@
 #include "reliability/host_arrays.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "mexhost.h"
 
 namespace reliability {
 
@@ -60,14 +61,13 @@ std::vector<double> representable(mxClassID classId, const std::vector<double>& 
   return kept;
 }
 
-}  // namespace
-
-mxArray* buildArray(const ArgumentValue& value) {
+mxArray* buildStored(const ArgumentValue& value) {
   const size_t count = elementCount(value.extents);
   // Cells and structs are built as rows x (all further extents).
   const size_t rows = value.extents.empty() ? 0 : value.extents[0];
   size_t columns = value.extents.size() > 1 ? 1 : 0;
   for (size_t k = 1; k < value.extents.size(); ++k) columns *= value.extents[k];
+  auto element = [&](size_t k) { return k < value.values.size() ? value.values[k] : 0.0; };
   switch (value.classId) {
     case mxCHAR_CLASS: {
       mxArray* array = mxCreateCharArray(value.extents.size(), value.extents.data());
@@ -77,17 +77,14 @@ mxArray* buildArray(const ArgumentValue& value) {
     }
     case mxCELL_CLASS: {
       mxArray* array = mxCreateCellMatrix(rows, columns);
-      for (size_t k = 0; k < count; ++k) {
-        mxSetCell(array, k, mxCreateDoubleScalar(k < value.values.size() ? value.values[k] : 0));
-      }
+      for (size_t k = 0; k < count; ++k) mxSetCell(array, k, mxCreateDoubleScalar(element(k)));
       return array;
     }
     case mxSTRUCT_CLASS: {
       const char* fields[] = {"value"};
       mxArray* array = mxCreateStructMatrix(rows, columns, 1, fields);
       for (size_t k = 0; k < count; ++k) {
-        mxSetFieldByNumber(array, k, 0,
-                           mxCreateDoubleScalar(k < value.values.size() ? value.values[k] : 0));
+        mxSetFieldByNumber(array, k, 0, mxCreateDoubleScalar(element(k)));
       }
       return array;
     }
@@ -105,13 +102,28 @@ mxArray* buildArray(const ArgumentValue& value) {
   }
 }
 
+}  // namespace
+
+mxArray* buildArray(const ArgumentValue& value) {
+  if (elementCount(value.extents) <= kLargestStoredCount) return buildStored(value);
+  ArgumentValue empty = value;
+  empty.extents = {0, 0};
+  empty.values.clear();
+  mxArray* array = buildStored(empty);
+  mxSetDimensions(array, value.extents.data(), value.extents.size());
+  return array;
+}
+
 std::vector<unsigned char> storageBytes(const mxArray* array) {
-  const size_t bytes = mxGetNumberOfElements(array) * elementSize(mxGetClassID(array));
+  const size_t claimed = mxGetNumberOfElements(array) * elementSize(mxGetClassID(array));
   std::vector<unsigned char> copy;
   const void* parts[] = {mxGetData(array), mxGetPi(array)};
   for (const void* storage : parts) {
+    if (storage == nullptr) continue;
+    // Never past the block, whatever the extents claim.
+    const size_t stored = size_t(mexhostBlockSize(storage));
     const auto* data = static_cast<const unsigned char*>(storage);
-    if (data != nullptr) copy.insert(copy.end(), data, data + bytes);
+    copy.insert(copy.end(), data, data + (claimed < stored ? claimed : stored));
   }
   return copy;
 }

@@ -8,6 +8,12 @@
 
 namespace reliability {
 
+// Numeric values of more elements get their extents but no storage (the
+// standalone host lets the two disagree). Only extents that no record can
+// hold are built so: a module must reject them unread, or the sanitizers
+// report the read.
+constexpr size_t kLargestStoredCount = size_t(1) << 24;
+
 // A new host array holding `value`; the caller destroys it. Numeric and
 // logical values are converted to the class; a char array holds 'a' + k;
 // cell and struct elements (field "value") hold double scalars.
