@@ -40,7 +40,11 @@ function(tvp_add_mex_module)
                           LINK_DEPENDS ${script})
     if(host STREQUAL native)
       target_link_libraries(${target} PRIVATE mexhost)
-      target_link_options(${target} PRIVATE -Wl,--no-undefined)
+      # Under the fuzzers, sanitizer and coverage hooks come from the
+      # fuzzer that loads the module.
+      if(NOT TVP_FUZZ)
+        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+      endif()
       set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_NATIVE_DIR}
                             SUFFIX ".so" BUILD_RPATH "\$ORIGIN")
     else()

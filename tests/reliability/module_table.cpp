@@ -52,6 +52,17 @@ const char* const kSizeOverflow = "EMLRT:runTime:SizeOverflow";
 const char* const kNonIntegerInput = "Coder:MATLAB:NonIntegerInput";
 const char* const kPmaxsize = "Coder:MATLAB:pmaxsize";
 
+// The gateway's and run-time's identifiers, which every module can raise,
+// and the kernel's own.
+std::vector<std::string> raises(std::initializer_list<const char*> kernelIdentifiers) {
+  std::vector<std::string> identifiers = {
+      "EMLRT:runTime:WrongNumberOfInputs", "EMLRT:runTime:TooManyOutputArguments",
+      kInvalidArgument, "EMLRT:runTime:OutOfMemory", kSizeOverflow,
+      "EMLRT:runTime:UserInterrupt", "Coder:toolbox:int_forloop_overflow"};
+  identifiers.insert(identifiers.end(), kernelIdentifiers.begin(), kernelIdentifiers.end());
+  return identifiers;
+}
+
 // One outcome per special scalar value, in the order of specialScalars().
 std::vector<ValidShapedInput> scalarOutcomes(int position, const std::vector<Outcome>& outcomes) {
   const std::vector<SpecialScalar>& values = specialScalars();
@@ -107,6 +118,7 @@ ModuleEntry tilmar() {
            fails(kPmaxsize)},
           {"negative_order", {column({1, 2, 3}), scalar(-1)}, 2, fails(kNegativeValue)},
           {"fractional_order", {column({1, 2, 3}), scalar(1.5)}, 2, fails(kNonIntegerValue)},
+          {"one_coefficient_empty_block", {column({0.5}), scalar(0.5)}, 2, fails(kSizeMismatch)},
           {"single_phivec", {asClass(column({1, 2}), mxSINGLE_CLASS), scalar(1)}, 2,
            fails(kInvalidArgument)},
       },
@@ -118,7 +130,10 @@ ModuleEntry tilmar() {
                              fails(kNegativeValue), fails(kNonIntegerValue),
                              fails(kNonIntegerInput), fails(kNonIntegerInput),
                              fails(kNonIntegerInput), fails(kNonIntegerInput)}),
-      })};
+      }),
+      // SizeMismatch: a single coefficient read by an empty block index
+      // (0 < s < 1) changes the orientation of the slice.
+      raises({kNonIntegerInput, kPmaxsize, kNegativeValue, kNonIntegerValue, kSizeMismatch})};
 }
 
 ModuleEntry tilmarn() {
@@ -168,7 +183,8 @@ ModuleEntry tilmarn() {
                              fails(kNegativeValue), fails(kNonIntegerValue),
                              fails(kSizeOverflow), fails(kSizeOverflow), fails(kSizeOverflow),
                              fails(kSizeOverflow)}),
-      })};
+      }),
+      raises({kPmaxsize, kNegativeValue, kNonIntegerValue, kSizeMismatch, kIndexOutOfBounds})};
 }
 
 // vendrik and vendrikn take the same arguments and differ in how many
@@ -224,7 +240,8 @@ ModuleEntry forecast(const char* word, bool fullLengthWeights) {
                              fails(kIndexOutOfBounds), fails(kNonIntegerValue),
                              fails(kSizeOverflow), fails(kSizeOverflow), fails(kSizeOverflow),
                              fails(kSizeOverflow)}),
-      })};
+      }),
+      raises({kNegativeValue, kNonIntegerValue, kIndexOutOfBounds, kSizeMismatch})};
 }
 
 }  // namespace

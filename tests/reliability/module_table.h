@@ -75,6 +75,11 @@ struct ModuleEntry {
   // variants into that call, one argument at a time.
   std::vector<CallCase> cases;
   std::vector<ValidShapedInput> validShaped;
+  // Every identifier a call can end with: the gateway's and the run-time's
+  // (argument counts and checks, memory, sizes, interrupt, loop counter)
+  // and those the kernel's inputs can raise. Any other identifier means
+  // that a check which cannot fail for valid indexing did fail.
+  std::vector<std::string> identifiers;
 };
 
 struct SpecialScalar {
