@@ -2,7 +2,7 @@ function soak(calls, failing_calls)
   % Calls every module's cheap path `calls` times, then its failing call
   % `failing_calls` times, and reads the process's resident memory before
   % and after (after a warm-up, so that loading the module and Octave's
-  % first-call caches do not count). Prints one line per module,
+  % first-call allocations do not count). Prints one line per module,
   %   soak <word> <calls> <failing calls> <growth in kB>
   % and counts a module whose memory grew by 1 MB or more, or whose last
   % result differs from its first, as failed.
@@ -12,6 +12,7 @@ function soak(calls, failing_calls)
     [results{:}] = m.call(m.valid{:});
     first = results;
     repeat(m, 10000, 1000, results);
+    resident_kb();  % its own first call allocates too
     before = resident_kb();
     repeat(m, calls, failing_calls, results);
     growth = resident_kb() - before;
