@@ -1,12 +1,12 @@
 // Every kernel called natively from 8 threads at once, each thread under a
 // run-time root of its own (its frames carry none, so each thread gets
 // one): every call ends exactly as it does on one thread, results bit for
-// bit and errors by identifier and message. Built with ThreadSanitizer in
-// the tsan preset.
+// bit and errors by identifier and message; also beside gateway calls of
+// the same module file. Built with ThreadSanitizer in the tsan preset.
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,8 +17,10 @@
 #include "coefficients/tilmarn.h"
 #include "forecast/vendrik.h"
 #include "forecast/vendrikn.h"
+#include "reliability/expectations.h"
 #include "reliability/module_table.h"
 #include "runtime/runtime_error.h"
+#include "support/module_harness.h"
 #include "support/records.h"
 
 namespace {
@@ -74,35 +76,46 @@ class NativeCall {
   std::vector<std::unique_ptr<OutputRecord>> outputs_;
 };
 
-// Each module's kernel with its native argument list.
+// Each module's kernel with its native argument list. `call` calls the
+// kernel at `kernel`: the one linked into this test, or the one a module
+// file exports under the module's word.
 struct NativeKernel {
   const char* word;
   int outputCount;
-  void (*call)(const CallFrame* frame, NativeCall& call);
+  const void* linked;
+  void (*call)(const void* kernel, const CallFrame* frame, NativeCall& call);
 };
 
+template <typename Kernel>
+Kernel at(const void* address) {
+  return reinterpret_cast<Kernel>(const_cast<void*>(address));
+}
+
 const NativeKernel kKernels[] = {
-    {"tilmar", 2,
-     [](const CallFrame* f, NativeCall& c) {
-       tilmar(f, c.input(0), c.scalar(1), c.output(0), c.output(1));
+    {"tilmar", 2, reinterpret_cast<const void*>(&tilmar),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       at<decltype(&tilmar)>(kernel)(f, c.input(0), c.scalar(1), c.output(0), c.output(1));
      }},
-    {"tilmarn", 3,
-     [](const CallFrame* f, NativeCall& c) {
-       tilmarn(f, c.input(0), c.input(1), c.scalar(2), c.scalar(3), c.output(0), c.output(1),
-               c.output(2));
+    {"tilmarn", 3, reinterpret_cast<const void*>(&tilmarn),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       at<decltype(&tilmarn)>(kernel)(f, c.input(0), c.input(1), c.scalar(2), c.scalar(3),
+                                      c.output(0), c.output(1), c.output(2));
      }},
-    {"vendrik", 1,
-     [](const CallFrame* f, NativeCall& c) {
-       vendrik(f, c.input(0), c.input(1), c.input(2), c.scalar(3), c.input(4), c.output(0));
+    {"vendrik", 1, reinterpret_cast<const void*>(&vendrik),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       at<decltype(&vendrik)>(kernel)(f, c.input(0), c.input(1), c.input(2), c.scalar(3),
+                                      c.input(4), c.output(0));
      }},
-    {"vendrikn", 1,
-     [](const CallFrame* f, NativeCall& c) {
-       vendrikn(f, c.input(0), c.input(1), c.input(2), c.scalar(3), c.input(4), c.output(0));
+    {"vendrikn", 1, reinterpret_cast<const void*>(&vendrikn),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       at<decltype(&vendrikn)>(kernel)(f, c.input(0), c.input(1), c.input(2), c.scalar(3),
+                                       c.input(4), c.output(0));
      }},
 };
 
 struct Job {
   const NativeKernel* kernel;
+  const void* address;
   const ModuleEntry* module;
   const CallCase* call;
   std::string name;
@@ -113,71 +126,116 @@ std::string run(const Job& job) {
   NativeCall call(*job.module, *job.call, job.kernel->outputCount);
   CallFrame root{nullptr, nullptr, nullptr};
   try {
-    job.kernel->call(&root, call);
+    job.kernel->call(job.address, &root, call);
   } catch (const RuntimeError& error) {
     return std::string("error ") + error.identifier + "\n" + error.message;
   }
   return "results " + call.resultBits();
 }
 
-// Every case of the module table whose arguments are all real doubles (the
-// native records hold nothing else).
-std::vector<Job> everyNativeCall() {
+const NativeKernel* kernelOf(const ModuleEntry& module) {
+  for (const NativeKernel& kernel : kKernels) {
+    if (module.word == kernel.word) return &kernel;
+  }
+  ADD_FAILURE() << "no native kernel entry for " << module.word;
+  return nullptr;
+}
+
+// The module's cases whose arguments are all real doubles (the native
+// records hold nothing else), calling the kernel at `address`.
+std::vector<Job> nativeCalls(const ModuleEntry& module, const NativeKernel& kernel,
+                             const void* address) {
   std::vector<Job> jobs;
-  for (const ModuleEntry& module : reliability::modules()) {
-    const NativeKernel* kernel = nullptr;
-    for (const NativeKernel& candidate : kKernels) {
-      if (module.word == candidate.word) kernel = &candidate;
-    }
-    if (kernel == nullptr) {
-      ADD_FAILURE() << "no native kernel entry for " << module.word;
-      continue;
-    }
-    for (const CallCase& call : module.cases) {
-      bool native = true;
-      for (const ArgumentValue& argument : call.arguments) native = native && argument.isRealDouble();
-      if (native) jobs.push_back({kernel, &module, &call, module.word + " " + call.name});
-    }
+  for (const CallCase& call : module.cases) {
+    bool native = true;
+    for (const ArgumentValue& argument : call.arguments) native = native && argument.isRealDouble();
+    if (native) jobs.push_back({&kernel, address, &module, &call, module.word + " " + call.name});
   }
   return jobs;
 }
 
+// Runs `threads` threads at once, each calling `work`(thread, round) for
+// `rounds` rounds; returns the descriptions of the calls that differed.
+std::vector<std::string> runTogether(int threads, int rounds,
+                                     const std::function<std::string(int, int)>& work) {
+  std::atomic<int> waiting{threads};
+  std::mutex lock;
+  std::vector<std::string> mismatches;
+  auto worker = [&](int thread) {
+    waiting.fetch_sub(1);
+    while (waiting.load() > 0) std::this_thread::yield();  // all start together
+    for (int round = 0; round < rounds; ++round) {
+      std::string mismatch = work(thread, round);
+      if (!mismatch.empty()) {
+        std::lock_guard<std::mutex> guard(lock);
+        mismatches.push_back(mismatch + " on thread " + std::to_string(thread));
+      }
+    }
+  };
+  std::vector<std::thread> running;
+  for (int t = 0; t < threads; ++t) running.emplace_back(worker, t);
+  for (std::thread& thread : running) thread.join();
+  return mismatches;
+}
+
+// One round of a thread: every job once, starting at a job of its own so
+// that different kernels and the same kernel run at the same time.
+std::string runJobs(const std::vector<Job>& jobs, const std::vector<std::string>& expected,
+                    int thread) {
+  std::string mismatches;
+  for (size_t k = 0; k < jobs.size(); ++k) {
+    const size_t index = (k + size_t(thread) * 5) % jobs.size();
+    if (run(jobs[index]) != expected[index]) mismatches += jobs[index].name + "; ";
+  }
+  return mismatches;
+}
+
 TEST(NativeConcurrency, EveryKernelFromEightThreadsAgreesWithOneThread) {
-  const std::vector<Job> jobs = everyNativeCall();
+  std::vector<Job> jobs;
+  for (const ModuleEntry& module : reliability::modules()) {
+    if (const NativeKernel* kernel = kernelOf(module)) {
+      for (Job& job : nativeCalls(module, *kernel, kernel->linked)) jobs.push_back(std::move(job));
+    }
+  }
   ASSERT_FALSE(jobs.empty());
   std::vector<std::string> expected;
   for (const Job& job : jobs) expected.push_back(run(job));
 
-  constexpr int kThreads = 8;
-  constexpr int kRounds = 6;
-  std::atomic<int> waiting{kThreads};
-  std::atomic<long> calls{0};
-  std::mutex lock;
-  std::vector<std::string> mismatches;
-  auto worker = [&](int thread) {
-    // All threads start together, each at another job, so that different
-    // kernels and the same kernel run at the same time.
-    waiting.fetch_sub(1);
-    while (waiting.load() > 0) std::this_thread::yield();
-    for (int round = 0; round < kRounds; ++round) {
-      for (size_t k = 0; k < jobs.size(); ++k) {
-        const size_t index = (k + size_t(thread) * 5) % jobs.size();
-        const std::string outcome = run(jobs[index]);
-        calls.fetch_add(1);
-        if (outcome != expected[index]) {
-          std::lock_guard<std::mutex> guard(lock);
-          mismatches.push_back(jobs[index].name + " on thread " + std::to_string(thread));
-        }
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) threads.emplace_back(worker, t);
-  for (std::thread& thread : threads) thread.join();
-
-  EXPECT_EQ(long(kThreads * kRounds) * long(jobs.size()), calls.load());
-  EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " calls differ, first: "
+  const std::vector<std::string> mismatches =
+      runTogether(8, 6, [&](int thread, int) { return runJobs(jobs, expected, thread); });
+  EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " rounds differ, first: "
                                   << mismatches.front();
+}
+
+// A host thread calling a module's gateway while seven threads call the
+// kernel the same module file exports: neither disturbs the other.
+TEST(NativeConcurrency, GatewayCallsBesideNativeCallsOfTheSameModuleFile) {
+  for (const ModuleEntry& module : reliability::modules()) {
+    const NativeKernel* kernel = kernelOf(module);
+    if (kernel == nullptr) continue;
+    mexhost::ModuleFile file(testing_support::modulePath(module.word));
+    const void* exported = file.symbol(module.word);
+    ASSERT_NE(nullptr, exported) << module.word;
+    const std::vector<Job> jobs = nativeCalls(module, *kernel, exported);
+    std::vector<std::string> expected;
+    for (const Job& job : jobs) expected.push_back(run(job));
+
+    const CallCase& gatewayCase = module.cases.front();
+    testing_support::Inputs inputs;
+    reliability::addArguments(inputs, gatewayCase.arguments);
+    const testing_support::CallOutcome clean =
+        testing_support::settle(file.call(gatewayCase.nlhs, inputs.list()));
+    ASSERT_TRUE(clean.ok) << module.word << ": " << clean.describe();
+
+    const std::vector<std::string> mismatches = runTogether(8, 20, [&](int thread, int) {
+      if (thread != 0) return runJobs(jobs, expected, thread);
+      const testing_support::CallOutcome outcome =
+          testing_support::settle(file.call(gatewayCase.nlhs, inputs.list()));
+      return outcome == clean ? std::string() : "the gateway call " + outcome.describe();
+    });
+    EXPECT_TRUE(mismatches.empty()) << module.word << ": " << mismatches.size()
+                                    << " rounds differ, first: " << mismatches.front();
+  }
 }
 
 }  // namespace
