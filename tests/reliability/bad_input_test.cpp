@@ -48,6 +48,7 @@ std::vector<std::vector<unsigned char>> snapshot(const Inputs& inputs) {
 
 TEST_P(BadInputs, EveryArgumentPositionAndValue) {
   const reliability::CallCase& base = entry().cases.front();
+  const long liveAtStart = mexhostLiveAllocations();
   std::set<std::pair<int, std::string>> used;
   int tried = 0;
   for (const reliability::BadInput& bad : reliability::badInputs(entry())) {
@@ -91,6 +92,7 @@ TEST_P(BadInputs, EveryArgumentPositionAndValue) {
   reliability::expectOutcome(testing_support::settle(module.call(base.nlhs, inputs.list())),
                              base.expected, "the call after the table");
   reliability::recordFigure(entry().word, "bad_inputs", tried);
+  reliability::recordFigure(entry().word, "left_alive", mexhostLiveAllocations() - liveAtStart);
 }
 
 TEST_P(BadInputs, WrongArgumentCounts) {

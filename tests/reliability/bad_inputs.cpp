@@ -68,7 +68,8 @@ std::vector<BadInput> badInputs(const ModuleEntry& entry) {
     std::vector<Variant> variants = wrongClasses(own);
     for (Variant& variant : wrongShapes(shape, own)) variants.push_back(std::move(variant));
     for (Variant& variant : variants) {
-      inputs.push_back({position, variant.name, std::move(variant.value), false, variant.identifier});
+      inputs.push_back(
+          {position, variant.name, std::move(variant.value), false, variant.identifier});
     }
     const std::pair<const char*, std::vector<size_t>> empties[] = {
         {"0x0", {0, 0}}, {"0x1", {0, 1}}, {"1x0", {1, 0}}, {"0x5", {0, 5}}};

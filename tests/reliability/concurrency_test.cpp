@@ -44,7 +44,9 @@ class NativeCall {
       values.resize(value.extents[0] * value.extents[1], 0.0);
       switch (entry.arguments[k].shape) {
         case Shape::Scalar: scalars_[k] = values[0]; break;
-        case Shape::Column: inputs_[k] = std::make_unique<InputRecord>(InputRecord::column(values)); break;
+        case Shape::Column:
+          inputs_[k] = std::make_unique<InputRecord>(InputRecord::column(values));
+          break;
         case Shape::Matrix:
           inputs_[k] = std::make_unique<InputRecord>(InputRecord::matrix(
               values, int32_T(value.extents[0]), int32_T(value.extents[1])));

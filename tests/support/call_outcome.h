@@ -46,7 +46,9 @@ struct CallOutcome {
     text << "returned " << results.size() << " results:";
     for (const ResultCopy& result : results) {
       text << ' ';
-      for (size_t k = 0; k < result.extents.size(); ++k) text << (k ? "x" : "") << result.extents[k];
+      for (size_t k = 0; k < result.extents.size(); ++k) {
+        text << (k ? "x" : "") << result.extents[k];
+      }
     }
     return text.str();
   }
