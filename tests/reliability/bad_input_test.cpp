@@ -87,10 +87,12 @@ TEST_P(BadInputs, EveryArgumentPositionAndValue) {
   }
   EXPECT_EQ(entry().validShaped.size(), used.size()) << "outcomes given for inputs never tried";
 
-  Inputs inputs;
-  reliability::addArguments(inputs, base.arguments);
-  reliability::expectOutcome(testing_support::settle(module.call(base.nlhs, inputs.list())),
-                             base.expected, "the call after the table");
+  {
+    Inputs inputs;
+    reliability::addArguments(inputs, base.arguments);
+    reliability::expectOutcome(testing_support::settle(module.call(base.nlhs, inputs.list())),
+                               base.expected, "the call after the table");
+  }
   reliability::recordFigure(entry().word, "bad_inputs", tried);
   reliability::recordFigure(entry().word, "left_alive", mexhostLiveAllocations() - liveAtStart);
 }

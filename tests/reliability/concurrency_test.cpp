@@ -59,10 +59,13 @@ class NativeCall {
   const emxDynArray_real_T* input(int position) const { return inputs_[size_t(position)]->get(); }
   real_T scalar(int position) const { return scalars_[size_t(position)]; }
   emxDynArray_real_T* output(int k) { return outputs_[size_t(k)]->get(); }
+  // For kernels that return their result instead of filling outputs.
+  void setScalarResult(real_T value) { scalarResults_.push_back(value); }
 
-  // The outputs' extents and bits, in order.
+  // Any scalar result's bits, then the outputs' extents and bits in order.
   std::string resultBits() const {
-    std::string bits;
+    std::string bits(reinterpret_cast<const char*>(scalarResults_.data()),
+                     scalarResults_.size() * sizeof(real_T));
     for (const auto& output : outputs_) {
       const int32_T extents[2] = {output->rows(), output->columns()};
       bits.append(reinterpret_cast<const char*>(extents), sizeof extents);
@@ -76,6 +79,7 @@ class NativeCall {
   std::vector<std::unique_ptr<InputRecord>> inputs_;
   std::vector<real_T> scalars_;
   std::vector<std::unique_ptr<OutputRecord>> outputs_;
+  std::vector<real_T> scalarResults_;
 };
 
 // Each module's kernel with its native argument list. `call` calls the

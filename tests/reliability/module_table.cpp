@@ -116,6 +116,9 @@ ModuleEntry tilmar() {
           {"partial_block", {column({1, 2, 3, 4, 5}), scalar(2)}, 2, fails(kNonIntegerInput)},
           {"too_many_periods", {column(std::vector<double>(46341, 0.0)), scalar(1)}, 2,
            fails(kPmaxsize)},
+          // T = 5 / 2^-13 = 40960: B's 40960^2 elements need a capacity of 2^31.
+          {"capacity_beyond_int32", {column({1, 2, 3, 4, 5}), scalar(std::ldexp(1.0, -13))}, 2,
+           fails(kSizeOverflow)},
           {"negative_order", {column({1, 2, 3}), scalar(-1)}, 2, fails(kNegativeValue)},
           {"fractional_order", {column({1, 2, 3}), scalar(1.5)}, 2, fails(kNonIntegerValue)},
           {"one_coefficient_empty_block", {column({0.5}), scalar(0.5)}, 2, fails(kSizeMismatch)},
