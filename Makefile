@@ -1,11 +1,15 @@
 # Front end of the CMake build. `make demo` builds everything and runs the
 # demo in Octave; `make test` builds and runs every test layer, then the
-# sanitizer build's tests and the Windows build's tests under Wine.
-PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev
+# sanitizer builds' tests, a short run of each fuzzer and the Windows
+# build's tests under Wine; `make reliability` runs the reliability harness
+# at full length and rewrites README.md's reliability table.
+PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps deps-windows build demo package test test-asan windows clean
+.PHONY: all deps deps-windows build build-asan build-tsan build-fuzz demo package test test-asan \
+        test-tsan test-fuzz reliability windows clean
 
 all: build
 
@@ -34,6 +38,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
+build-asan build-tsan build-fuzz: build-%: deps
+	cmake --preset $*
+	cmake --build --preset $* -j $(JOBS)
+
 demo: build
 	octave-cli --no-gui --norc --no-history --path build/octave matlab/demo.m
 
@@ -43,12 +51,15 @@ package: build
 test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) test-tsan
+	$(MAKE) test-fuzz
 	$(MAKE) windows
 
-test-asan: deps
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+test-asan test-tsan test-fuzz: test-%: build-%
+	ctest --preset $* -j $(JOBS)
+
+reliability: build build-asan build-tsan build-fuzz
+	JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) tests/reliability/run_reliability.sh
 
 # The .mexw64 modules in build-mingw/windows/, and their tests under Wine.
 windows: deps-windows
@@ -57,4 +68,4 @@ windows: deps-windows
 	tests/wine_ctest.sh build-mingw -j $(JOBS) --output-on-failure
 
 clean:
-	rm -rf build build-asan build-mingw
+	rm -rf build build-asan build-tsan build-fuzz build-mingw

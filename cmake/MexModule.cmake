@@ -57,8 +57,12 @@ function(tvp_add_mex_module)
                             SUFFIX ${TVP_MODULE_SUFFIX})
     else()
       target_link_libraries(${target} PRIVATE mexhost)
-      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}
-                          -Wl,--no-undefined)
+      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file})
+      # Under the fuzzers, sanitizer and coverage hooks come from the
+      # fuzzer that loads the module.
+      if(NOT TVP_FUZZ)
+        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+      endif()
       set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_NATIVE_DIR}
                             SUFFIX ${TVP_MODULE_SUFFIX} BUILD_RPATH "\$ORIGIN"
                             LINK_DEPENDS ${exports_file})

@@ -4,7 +4,11 @@
 
 void initializeModule(ModuleInstance& module) {
   CallFrame frame{nullptr, nullptr, nullptr};
-  breakCheckFlag = emlrtGetBreakCheckFlagAddressR2012b();
+  // The host's flag never moves: it is stored by the first initialisation
+  // only, so native kernel calls on other threads, which read it, never
+  // meet a write from a later gateway call.
+  const volatile uint8_T* flag = emlrtGetBreakCheckFlagAddressR2012b();
+  if (breakCheckFlag != flag) breakCheckFlag = flag;
   // A root left by an initialisation without termination is replaced.
   if (module.rootTLS != nullptr) emlrtDestroyRootTLS(&module.rootTLS);
   emlrtCreateRootTLS(&module.rootTLS, &module.context, nullptr, 1);

@@ -51,6 +51,10 @@ real_T importScalar(const CallFrame* frame, const InputSpec& argument, const mxA
 const mxArray* exportMatrix(emxDynArray_real_T* record) {
   const int32_T empty[2] = {0, 0};
   mxArray* array = emlrtCreateNumericArray(2, empty, mxDOUBLE_CLASS, mxREAL);
+  // An empty array may hold a block of its own (Octave's do). mxSetData
+  // does not release it, so it is released here before the kernel's
+  // storage takes its place.
+  mxFree(mxGetData(array));
   mxSetData(array, record->data);
   emlrtSetDimensions(array, record->size, 2);
   const mxArray* result = nullptr;

@@ -16,6 +16,7 @@ struct Ledger {
   std::unordered_set<const mxArray*> arrays;
   int64_t allocationCount = 0;
   int64_t failAt = 0;  // allocationCount value whose allocation fails; 0 = never
+  size_t sizeLimit = 0;  // larger module allocations fail; 0 = no limit
 };
 
 Ledger& ledger() {
@@ -33,6 +34,7 @@ void* allocate(size_t bytes, bool zeroed, bool injectable) {
   if (injectable) {
     ++l.allocationCount;
     if (l.failAt != 0 && l.allocationCount == l.failAt) return nullptr;
+    if (l.sizeLimit != 0 && bytes > l.sizeLimit) return nullptr;
   }
   size_t size = bytes == 0 ? 1 : bytes;
   void* storage = zeroed ? std::calloc(size, 1) : std::malloc(size);
@@ -84,6 +86,12 @@ void mexhostFailAllocationAt(int64_t n) {
   Ledger& l = ledger();
   std::lock_guard<std::mutex> guard(l.lock);
   l.failAt = n == 0 ? 0 : l.allocationCount + n;
+}
+
+void mexhostLimitAllocationSize(size_t bytes) {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  l.sizeLimit = bytes;
 }
 
 int64_t mexhostAllocationCount(void) {

@@ -43,9 +43,11 @@ std::vector<mwSize> normalised(const mwSize* extents, mwSize count) {
   return dims;
 }
 
+// Even an empty array gets a block of its own, as Octave's do: code that
+// replaces an array's storage without releasing the old block leaks it
+// visibly here, as it would leak it there.
 void* storageFor(mxClassID classId, size_t count) {
   size_t bytes = elementSize(classId) * count;
-  if (bytes == 0) return nullptr;
   void* storage = mexhost::allocate(bytes, true, false);
   if (storage == nullptr) mexhost::raise("MATLAB:nomem", "Out of memory.");
   return storage;
@@ -197,10 +199,8 @@ size_t mxGetNumberOfElements(const mxArray* array) { return countOf(array->dims)
 void* mxGetData(const mxArray* array) { return array->real; }
 
 // The array takes ownership of `storage`, which came from mxMalloc/mxCalloc.
-void mxSetData(mxArray* array, void* storage) {
-  if (array->real != storage) mexhost::release(array->real);
-  array->real = storage;
-}
+// As in MATLAB, the block it held before stays the caller's to release.
+void mxSetData(mxArray* array, void* storage) { array->real = storage; }
 
 double* mxGetPr(const mxArray* array) { return static_cast<double*>(array->real); }
 double* mxGetPi(const mxArray* array) { return static_cast<double*>(array->imag); }

@@ -2,6 +2,7 @@
 // innermost first: "  at f (line L, column C)" for the failing site and
 // "  at f (line L)" for each call site of the frame chain.
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,10 +17,13 @@ class MessageWriter {
     *cursor_ = '\0';
   }
 
-  template <typename... Args>
-  void append(const char* format, Args... args) {
+  // A C variadic, so that the compiler checks every format like printf's.
+  __attribute__((format(printf, 2, 3))) void append(const char* format, ...) {
     if (end_ - cursor_ <= 1) return;
-    int written = std::snprintf(cursor_, size_t(end_ - cursor_), format, args...);
+    va_list arguments;
+    va_start(arguments, format);
+    int written = std::vsnprintf(cursor_, size_t(end_ - cursor_), format, arguments);
+    va_end(arguments);
     if (written > 0) cursor_ += written < end_ - cursor_ ? written : end_ - cursor_ - 1;
   }
 

@@ -16,6 +16,10 @@ extern "C" {
 LIBMX_API void mexhostFailAllocationAt(int64_t n);
 /* mxMalloc/mxCalloc calls since the last mexhostResetCounters. */
 LIBMX_API int64_t mexhostAllocationCount(void);
+/* Makes every mxMalloc/mxCalloc of more than `bytes` bytes return null, as
+   a host with little memory left would; 0 lifts the limit. Fuzzers use it
+   to keep inputs that ask for huge arrays on the out-of-memory path. */
+LIBMX_API void mexhostLimitAllocationSize(size_t bytes);
 
 /* Raises the interrupt request at the nth poll from now on; 0 turns it
    off. While armed, the interrupt byte stays set so that every poll asks

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "module_file.h"
+#include "support/call_outcome.h"
 
 namespace testing_support {
 
@@ -53,49 +54,90 @@ inline std::string modulePath(const std::string& word) {
   return std::string(TVP_NATIVE_DIR) + "/" + word + "_mex" + TVP_MODULE_SUFFIX;
 }
 
-// Fails the 1st, 2nd, ... allocation of a call until the call no longer
-// allocates that often; every failing run must end with OutOfMemory and
-// leave nothing alive. Returns the number of injected failures.
-inline int sweepAllocationFailures(const mexhost::ModuleFile& module, int nlhs,
-                                   const Inputs& inputs) {
-  const int64_t live = mexhostLiveAllocations();
-  for (int n = 1;; ++n) {
-    mexhostFailAllocationAt(n);
-    mexhost::CallResult result = module.call(nlhs, inputs.list());
-    mexhostFailAllocationAt(0);
-    if (result.ok) {
-      mexhost::destroyOutputs(result);
-      EXPECT_EQ(live, mexhostLiveAllocations());
-      return n - 1;
-    }
-    EXPECT_EQ("EMLRT:runTime:OutOfMemory", result.identifier) << "allocation " << n;
-    EXPECT_EQ(live, mexhostLiveAllocations()) << "allocation " << n;
-  }
+// A call's outcome without injected faults, with the number of its
+// allocations and of its polls that reached the host.
+struct CleanRun {
+  CallOutcome outcome;
+  int allocations = 0;
+  int polls = 0;
+};
+
+inline CleanRun runClean(const mexhost::ModuleFile& module, int nlhs, const Inputs& inputs) {
+  mexhostResetCounters();
+  mexhostCountPolls(true);  // every poll reaches the host and is counted
+  CleanRun clean;
+  clean.outcome = settle(module.call(nlhs, inputs.list()));
+  mexhostCountPolls(false);
+  clean.allocations = int(mexhostAllocationCount());
+  clean.polls = int(mexhostPollCount());
+  mexhostResetCounters();
+  return clean;
 }
 
-// Raises the interrupt at the 1st, 2nd, ... poll of a call; each run must
-// end with UserInterrupt and leave nothing alive. Returns the poll count.
-inline int sweepInterrupts(const mexhost::ModuleFile& module, int nlhs, const Inputs& inputs) {
+// Checks one run with a fault armed: it ends with `failure` when the fault
+// was reached and as the clean run otherwise, leaves nothing alive, and
+// the next call on the module ends as the clean run did.
+inline void expectFaultedRun(const mexhost::ModuleFile& module, int nlhs, const Inputs& inputs,
+                             const CleanRun& clean, const CallOutcome& faulted, bool reached,
+                             const char* failure, int64_t live, const std::string& what) {
+  if (reached) {
+    EXPECT_FALSE(faulted.ok) << what;
+    EXPECT_EQ(failure, faulted.identifier) << what << ": " << faulted.message;
+  } else {
+    EXPECT_EQ(clean.outcome, faulted) << what << ": " << faulted.describe();
+  }
+  EXPECT_EQ(live, mexhostLiveAllocations()) << what;
+  CallOutcome next = settle(module.call(nlhs, inputs.list()));
+  EXPECT_EQ(clean.outcome, next) << "the call after " << what << ": " << next.describe();
+}
+
+// Fails the 1st, 2nd, ... allocation of a call while the call makes that
+// many, then arms a failure one past its last allocation (see
+// expectFaultedRun). Returns the number of allocations failed.
+inline int sweepAllocationFailures(const mexhost::ModuleFile& module, int nlhs,
+                                   const Inputs& inputs, const CleanRun& clean) {
   const int64_t live = mexhostLiveAllocations();
-  mexhostResetCounters();
-  mexhostCountPolls(true);
-  mexhost::CallResult counted = module.call(nlhs, inputs.list());
-  mexhostCountPolls(false);
-  const int polls = int(mexhostPollCount());
-  EXPECT_TRUE(counted.ok) << counted.message;
-  mexhost::destroyOutputs(counted);
-  for (int n = 1; n <= polls; ++n) {
+  for (int n = 1; n <= clean.allocations + 1; ++n) {
+    mexhostResetCounters();
+    mexhostFailAllocationAt(n);
+    CallOutcome faulted = settle(module.call(nlhs, inputs.list()));
+    mexhostFailAllocationAt(0);
+    expectFaultedRun(module, nlhs, inputs, clean, faulted, n <= clean.allocations,
+                     "EMLRT:runTime:OutOfMemory", live, "allocation " + std::to_string(n));
+  }
+  return clean.allocations;
+}
+
+// Raises the interrupt at the 1st, 2nd, ... poll of a call while the call
+// polls that often, then arms it one past its last poll (see
+// expectFaultedRun). Returns the number of polls.
+inline int sweepInterrupts(const mexhost::ModuleFile& module, int nlhs, const Inputs& inputs,
+                           const CleanRun& clean) {
+  const int64_t live = mexhostLiveAllocations();
+  for (int n = 1; n <= clean.polls + 1; ++n) {
     mexhostResetCounters();
     mexhostInterruptAtPoll(n);
-    mexhost::CallResult result = module.call(nlhs, inputs.list());
+    CallOutcome faulted = settle(module.call(nlhs, inputs.list()));
     mexhostInterruptAtPoll(0);
-    EXPECT_FALSE(result.ok) << "poll " << n;
-    EXPECT_EQ("EMLRT:runTime:UserInterrupt", result.identifier) << "poll " << n;
-    mexhost::destroyOutputs(result);
-    EXPECT_EQ(live, mexhostLiveAllocations()) << "poll " << n;
+    expectFaultedRun(module, nlhs, inputs, clean, faulted, n <= clean.polls,
+                     "EMLRT:runTime:UserInterrupt", live, "poll " + std::to_string(n));
   }
   mexhostResetCounters();
-  return polls;
+  return clean.polls;
+}
+
+// The sweeps for a call that returns its results when no fault is armed.
+inline int sweepAllocationFailures(const mexhost::ModuleFile& module, int nlhs,
+                                   const Inputs& inputs) {
+  const CleanRun clean = runClean(module, nlhs, inputs);
+  EXPECT_TRUE(clean.outcome.ok) << clean.outcome.describe();
+  return sweepAllocationFailures(module, nlhs, inputs, clean);
+}
+
+inline int sweepInterrupts(const mexhost::ModuleFile& module, int nlhs, const Inputs& inputs) {
+  const CleanRun clean = runClean(module, nlhs, inputs);
+  EXPECT_TRUE(clean.outcome.ok) << clean.outcome.describe();
+  return sweepInterrupts(module, nlhs, inputs, clean);
 }
 
 }  // namespace testing_support

@@ -1,0 +1,269 @@
+#include "reliability/module_table.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+
+namespace reliability {
+
+ArgumentValue scalar(double value) { return ArgumentValue{mxDOUBLE_CLASS, false, {1, 1}, {value}}; }
+
+ArgumentValue column(std::vector<double> values) {
+  const size_t rows = values.size();
+  return ArgumentValue{mxDOUBLE_CLASS, false, {rows, 1}, std::move(values)};
+}
+
+ArgumentValue matrix(std::vector<double> values, size_t rows, size_t columns) {
+  return ArgumentValue{mxDOUBLE_CLASS, false, {rows, columns}, std::move(values)};
+}
+
+ArgumentValue asClass(ArgumentValue value, mxClassID classId) {
+  value.classId = classId;
+  return value;
+}
+
+ArgumentValue asComplex(ArgumentValue value) {
+  value.complex = true;
+  return value;
+}
+
+Outcome returns(size_t rows, size_t columns) { return Outcome{"", rows, columns}; }
+
+Outcome fails(const char* identifier) { return Outcome{identifier, 0, 0}; }
+
+const std::vector<SpecialScalar>& specialScalars() {
+  static const std::vector<SpecialScalar> values = {
+      {"NaN", std::nan("")},  {"+Inf", HUGE_VAL},         {"-Inf", -HUGE_VAL},
+      {"+0", 0.0},            {"-0", -0.0},               {"-1", -1.0},
+      {"0.5", 0.5},           {"2^31-1", 2147483647.0},   {"2^31", 2147483648.0},
+      {"2^53", 9007199254740992.0}, {"1e300", 1e300}};
+  return values;
+}
+
+namespace {
+
+const char* const kInvalidArgument = "EMLRT:runTime:InvalidArgument";
+const char* const kNonIntegerValue = "EMLRT:runTime:NonIntegerValue";
+const char* const kNegativeValue = "EMLRT:runTime:NegativeValue";
+const char* const kIndexOutOfBounds = "EMLRT:runTime:IndexOutOfBounds";
+const char* const kSizeMismatch = "EMLRT:runTime:SizeMismatch";
+const char* const kSizeOverflow = "EMLRT:runTime:SizeOverflow";
+const char* const kNonIntegerInput = "Coder:MATLAB:NonIntegerInput";
+const char* const kPmaxsize = "Coder:MATLAB:pmaxsize";
+
+// The gateway's and run-time's identifiers, which every module can raise,
+// and the kernel's own.
+std::vector<std::string> raises(std::initializer_list<const char*> kernelIdentifiers) {
+  std::vector<std::string> identifiers = {
+      "EMLRT:runTime:WrongNumberOfInputs", "EMLRT:runTime:TooManyOutputArguments",
+      kInvalidArgument, "EMLRT:runTime:OutOfMemory", kSizeOverflow,
+      "EMLRT:runTime:UserInterrupt", "Coder:toolbox:int_forloop_overflow"};
+  identifiers.insert(identifiers.end(), kernelIdentifiers.begin(), kernelIdentifiers.end());
+  return identifiers;
+}
+
+// One outcome per special scalar value, in the order of specialScalars().
+std::vector<ValidShapedInput> scalarOutcomes(int position, const std::vector<Outcome>& outcomes) {
+  const std::vector<SpecialScalar>& values = specialScalars();
+  if (outcomes.size() != values.size()) throw std::logic_error("one outcome per special value");
+  std::vector<ValidShapedInput> inputs;
+  for (size_t k = 0; k < values.size(); ++k) {
+    inputs.push_back({position, values[k].variant, outcomes[k]});
+  }
+  return inputs;
+}
+
+// The outcomes of the four empty shapes of a matrix argument.
+std::vector<ValidShapedInput> emptyOutcomes(int position, Outcome empty0x0, Outcome empty0x1,
+                                            Outcome empty1x0, Outcome empty0x5) {
+  return {{position, "0x0", std::move(empty0x0)},
+          {position, "0x1", std::move(empty0x1)},
+          {position, "1x0", std::move(empty1x0)},
+          {position, "0x5", std::move(empty0x5)}};
+}
+
+std::vector<ValidShapedInput> joined(std::initializer_list<std::vector<ValidShapedInput>> parts) {
+  std::vector<ValidShapedInput> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::vector<double> repeated(std::vector<double> block, int times) {
+  std::vector<double> values;
+  for (int k = 0; k < times; ++k) values.insert(values.end(), block.begin(), block.end());
+  return values;
+}
+
+std::vector<double> ramp(int count) {
+  std::vector<double> values(size_t(count), 0.0);
+  for (int k = 0; k < count; ++k) values[size_t(k)] = 0.1 * k;
+  return values;
+}
+
+ModuleEntry tilmar() {
+  const ArgumentValue orderTwo = column(repeated({0.5, 0.2}, 3));
+  return ModuleEntry{
+      "tilmar",
+      {{"phivec", Shape::Column}, {"s", Shape::Scalar}},
+      2,
+      {
+          {"order_two", {orderTwo, scalar(2)}, 2, returns(3, 3)},
+          {"first_output_only", {orderTwo, scalar(2)}, 0, returns(3, 3)},
+          {"early_stop", {column(std::vector<double>(40, 0.01)), scalar(1)}, 2, returns(40, 40)},
+          {"nan_coefficient", {column({0.5, std::nan(""), 0.5}), scalar(1)}, 2, returns(3, 3)},
+          {"no_periods", {column({}), scalar(2)}, 2, returns(0, 0)},
+          {"partial_block", {column({1, 2, 3, 4, 5}), scalar(2)}, 2, fails(kNonIntegerInput)},
+          {"too_many_periods", {column(std::vector<double>(46341, 0.0)), scalar(1)}, 2,
+           fails(kPmaxsize)},
+          // T = 5 / 2^-13 = 40960: B's 40960^2 elements need a capacity of 2^31.
+          {"capacity_beyond_int32", {column({1, 2, 3, 4, 5}), scalar(std::ldexp(1.0, -13))}, 2,
+           fails(kSizeOverflow)},
+          {"negative_order", {column({1, 2, 3}), scalar(-1)}, 2, fails(kNegativeValue)},
+          {"fractional_order", {column({1, 2, 3}), scalar(1.5)}, 2, fails(kNonIntegerValue)},
+          {"one_coefficient_empty_block", {column({0.5}), scalar(0.5)}, 2, fails(kSizeMismatch)},
+          {"single_phivec", {asClass(column({1, 2}), mxSINGLE_CLASS), scalar(1)}, 2,
+           fails(kInvalidArgument)},
+      },
+      joined({
+          {{0, "0x1", returns(0, 0)}},
+          // T = 6 / s.
+          scalarOutcomes(1, {fails(kNonIntegerInput), returns(0, 0), returns(0, 0),
+                             fails(kNonIntegerInput), fails(kNonIntegerInput),
+                             fails(kNegativeValue), fails(kNonIntegerValue),
+                             fails(kNonIntegerInput), fails(kNonIntegerInput),
+                             fails(kNonIntegerInput), fails(kNonIntegerInput)}),
+      }),
+      // SizeMismatch: a single coefficient read by an empty block index
+      // (0 < s < 1) changes the orientation of the slice.
+      raises({kNonIntegerInput, kPmaxsize, kNegativeValue, kNonIntegerValue, kSizeMismatch})};
+}
+
+ModuleEntry tilmarn() {
+  const ArgumentValue phimat = matrix({0.5, 0.4, 0.3}, 3, 1);
+  const ArgumentValue ephimat = matrix({0.2, 0.1, 0.05}, 3, 1);
+  const ArgumentValue phimat2 = matrix({0.5, 0.5, 0.5, 0.2, 0.2, 0.2}, 3, 2);
+  return ModuleEntry{
+      "tilmarn",
+      {{"phimat", Shape::Matrix},
+       {"ephimat", Shape::Matrix},
+       {"M", Shape::Scalar},
+       {"horizon", Shape::Scalar}},
+      3,
+      {
+          {"order_one", {phimat, ephimat, scalar(2), scalar(1)}, 3, returns(3, 3)},
+          {"order_two_blas", {phimat2, phimat2, scalar(2), scalar(1)}, 3, returns(3, 3)},
+          {"first_output_only", {phimat2, phimat2, scalar(2), scalar(1)}, 1, returns(3, 3)},
+          {"no_products", {phimat, ephimat, scalar(-1), scalar(1)}, 3, returns(3, 3)},
+          {"no_periods", {matrix({}, 0, 2), matrix({}, 0, 2), scalar(0), scalar(0)}, 3,
+           returns(0, 0)},
+          {"missing_row", {phimat2, matrix({0.5, 0.5, 0.2, 0.2}, 2, 2), scalar(2), scalar(1)}, 3,
+           fails(kIndexOutOfBounds)},
+          {"products_past_beta", {phimat, ephimat, scalar(3), scalar(1)}, 3,
+           fails(kIndexOutOfBounds)},
+          {"column_mismatch", {phimat2, matrix({}, 0, 0), scalar(2), scalar(1)}, 3,
+           fails(kSizeMismatch)},
+          {"zero_order", {matrix({}, 3, 0), matrix({}, 3, 0), scalar(2), scalar(1)}, 3,
+           fails(kNegativeValue)},
+          {"fractional_horizon", {phimat, ephimat, scalar(2), scalar(2.5)}, 3,
+           fails(kNonIntegerValue)},
+          {"horizon_beyond_int32", {phimat, ephimat, scalar(2), scalar(2147483648.0)}, 3,
+           fails(kSizeOverflow)},
+      },
+      joined({
+          emptyOutcomes(0, fails(kSizeMismatch), fails(kIndexOutOfBounds), fails(kSizeMismatch),
+                        fails(kSizeMismatch)),
+          emptyOutcomes(1, fails(kSizeMismatch), fails(kIndexOutOfBounds), fails(kSizeMismatch),
+                        fails(kSizeMismatch)),
+          // M + 1 columns of betamat.
+          scalarOutcomes(2, {fails(kNegativeValue), fails(kNonIntegerValue),
+                             fails(kNegativeValue), returns(3, 3), returns(3, 3), returns(3, 3),
+                             fails(kNonIntegerValue), fails(kSizeOverflow), fails(kSizeOverflow),
+                             fails(kSizeOverflow), fails(kSizeOverflow)}),
+          // horizon rows of betamat, T + horizon periods.
+          scalarOutcomes(3, {fails(kNegativeValue), fails(kNonIntegerValue),
+                             fails(kNegativeValue), returns(3, 3), returns(3, 3),
+                             fails(kNegativeValue), fails(kNonIntegerValue),
+                             fails(kSizeOverflow), fails(kSizeOverflow), fails(kSizeOverflow),
+                             fails(kSizeOverflow)}),
+      }),
+      raises({kPmaxsize, kNegativeValue, kNonIntegerValue, kSizeMismatch, kIndexOutOfBounds})};
+}
+
+// vendrik and vendrikn take the same arguments and differ in how many
+// shocks they need: vendrikn's weights run to the length of ystar.
+ModuleEntry forecast(const char* word, bool fullLengthWeights) {
+  const ArgumentValue half = matrix({0.5, 0.5}, 2, 1);
+  const ArgumentValue shocks = column({1, 1, 1});
+  const ArgumentValue ystar = column({1, 2, 3});
+  const ArgumentValue fullPhi = matrix({0.3, 0.01, 0.001, 0.2, 0.02, 0.05, 0.001, 0.1}, 4, 2);
+  const ArgumentValue fullFhi = matrix({0.5, 0.4, 0.3, 0.2, 0.1, 0.2, 0.3, 0.4}, 4, 2);
+  const ArgumentValue series = column(ramp(30));
+  // Shocks that do not match the series: vendrik's weights run past the
+  // end of beta, vendrikn's weights and shocks differ in number.
+  const char* const unmatchedShocks = fullLengthWeights ? kSizeMismatch : kIndexOutOfBounds;
+  return ModuleEntry{
+      word,
+      {{"postphi", Shape::Matrix},
+       {"postfhi", Shape::Matrix},
+       {"eplus", Shape::Column},
+       {"horizon", Shape::Scalar},
+       {"ystar", Shape::Column}},
+      1,
+      {
+          {"worked_example", {half, half, shocks, scalar(2), ystar}, 1, returns(1, 2)},
+          {"full_path", {fullPhi, fullFhi, series, scalar(3), series}, 1, returns(1, 3)},
+          {"no_output_requested", {half, half, shocks, scalar(2), ystar}, 0, returns(1, 2)},
+          {"zero_horizon", {half, half, shocks, scalar(0), ystar}, 1, returns(1, 0)},
+          {"shocks_beyond_series", {half, half, column({1, 1, 1, 1}), scalar(2), ystar}, 1,
+           fails(unmatchedShocks)},
+          {"one_shock_two_steps", {half, half, column({1}), scalar(2), column({1})}, 1,
+           fails(kSizeMismatch)},
+          {"no_lag_coefficients", {matrix({}, 2, 0), half, shocks, scalar(2), ystar}, 1,
+           fails(kIndexOutOfBounds)},
+          {"fractional_horizon", {half, half, shocks, scalar(2.5), ystar}, 1,
+           fails(kNonIntegerValue)},
+          {"path_beyond_int32", {half, half, shocks, scalar(2147483648.0), ystar}, 1,
+           fails(kSizeOverflow)},
+          {"complex_ystar", {half, half, shocks, scalar(2), asComplex(ystar)}, 1,
+           fails(kInvalidArgument)},
+      },
+      joined({
+          // No rows for step 1, or (1 x 0) no lag coefficient.
+          emptyOutcomes(0, fails(kIndexOutOfBounds), fails(kIndexOutOfBounds),
+                        fails(kIndexOutOfBounds), fails(kIndexOutOfBounds)),
+          // No rows for step 1 or 2, or (0 x 5) more lags than ystar has.
+          emptyOutcomes(1, fails(kIndexOutOfBounds), fails(kIndexOutOfBounds),
+                        fails(kIndexOutOfBounds), fails(kIndexOutOfBounds)),
+          {{2, "0x1", fails(unmatchedShocks)}},
+          {{4, "0x1", fails(kIndexOutOfBounds)}},
+          // nf + horizon path positions.
+          scalarOutcomes(3, {fails(kNegativeValue), fails(kNonIntegerValue),
+                             fails(kNegativeValue), returns(1, 0), returns(1, 0),
+                             fails(kIndexOutOfBounds), fails(kNonIntegerValue),
+                             fails(kSizeOverflow), fails(kSizeOverflow), fails(kSizeOverflow),
+                             fails(kSizeOverflow)}),
+      }),
+      raises({kNegativeValue, kNonIntegerValue, kIndexOutOfBounds, kSizeMismatch})};
+}
+
+}  // namespace
+
+const std::vector<ModuleEntry>& modules() {
+  static const std::vector<ModuleEntry> entries = {
+      tilmar(),
+      tilmarn(),
+      forecast("vendrik", false),
+      forecast("vendrikn", true),
+  };
+  return entries;
+}
+
+const ModuleEntry& moduleEntry(const std::string& word) {
+  for (const ModuleEntry& entry : modules()) {
+    if (entry.word == word) return entry;
+  }
+  throw std::out_of_range("no module entry for " + word);
+}
+
+}  // namespace reliability
