@@ -17,6 +17,8 @@
 #include "coefficients/tilmarn.h"
 #include "forecast/vendrik.h"
 #include "forecast/vendrikn.h"
+#include "roots/orvane.h"
+#include "roots/orvanen.h"
 #include "reliability/expectations.h"
 #include "reliability/module_table.h"
 #include "runtime/runtime_error.h"
@@ -98,6 +100,14 @@ Kernel at(const void* address) {
 }
 
 const NativeKernel kKernels[] = {
+    {"orvane", 0, reinterpret_cast<const void*>(&orvane),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       c.setScalarResult(at<decltype(&orvane)>(kernel)(f, c.input(0), c.scalar(1)));
+     }},
+    {"orvanen", 0, reinterpret_cast<const void*>(&orvanen),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       c.setScalarResult(at<decltype(&orvanen)>(kernel)(f, c.input(0), c.scalar(1)));
+     }},
     {"tilmar", 2, reinterpret_cast<const void*>(&tilmar),
      [](const void* kernel, const CallFrame* f, NativeCall& c) {
        at<decltype(&tilmar)>(kernel)(f, c.input(0), c.scalar(1), c.output(0), c.output(1));

@@ -51,6 +51,8 @@ const char* const kSizeMismatch = "EMLRT:runTime:SizeMismatch";
 const char* const kSizeOverflow = "EMLRT:runTime:SizeOverflow";
 const char* const kNonIntegerInput = "Coder:MATLAB:NonIntegerInput";
 const char* const kPmaxsize = "Coder:MATLAB:pmaxsize";
+const char* const kNoRoots = "Coder:toolbox:eml_min_or_max_varDimZero";
+const char* const kNonFinite = "MATLAB:roots:NonFiniteInput";
 
 // The gateway's and run-time's identifiers, which every module can raise,
 // and the kernel's own.
@@ -249,8 +251,52 @@ ModuleEntry forecast(const char* word, bool fullLengthWeights) {
 
 }  // namespace
 
+// orvane and orvanen: the same arguments; `verdict` selects orvanen, which
+// makes no check on the period count and walks the periods until one is
+// unstable or the data run out.
+ModuleEntry rootModulus(const char* word, bool verdict) {
+  const ArgumentValue parvec = column({0.5, 0, 0.3, 0.18});
+  const std::vector<Outcome> orvaneScalars = {
+      fails(kNegativeValue),   fails(kNoRoots),         fails(kNoRoots),
+      fails(kNonIntegerValue), fails(kNegativeValue),   fails(kNegativeValue),
+      fails(kNoRoots),         fails(kNonIntegerValue), fails(kNonIntegerValue),
+      fails(kNonIntegerValue), fails(kNonIntegerValue)};
+  // p NaN, infinite, zero or negative: an empty slice; p of 2^31 - 1 and
+  // more: a slice too long for any array.
+  const std::vector<Outcome> orvanenScalars = {
+      fails(kNoRoots),      fails(kNoRoots),      fails(kNoRoots),      fails(kNoRoots),
+      fails(kNoRoots),      fails(kNoRoots),      fails(kNoRoots),      fails(kSizeOverflow),
+      fails(kSizeOverflow), fails(kSizeOverflow), fails(kSizeOverflow)};
+  return ModuleEntry{
+      word,
+      {{"parvec", Shape::Column}, {"p", Shape::Scalar}},
+      1,
+      {
+          {"two_periods", {parvec, scalar(2)}, 1, returns(1, 1)},
+          {"no_output_requested", {parvec, scalar(2)}, 0, returns(1, 1)},
+          {"order_one", {column({0.5, -0.25, 0.9}), scalar(1)}, 1, returns(1, 1)},
+          {"nan_coefficient", {column({0.5, std::nan("")}), scalar(2)}, 1, fails(kNonFinite)},
+          {"empty_slice", {column({0.5, 0.5}), scalar(0.5)}, 1, fails(kNoRoots)},
+          {"fractional_index", {column({.1, .2, .3, .4, .5}), scalar(2.5)}, 1,
+           fails(kNonIntegerValue)},
+          {"no_periods", {column({}), scalar(2)}, 1,
+           fails(verdict ? kIndexOutOfBounds : kNoRoots)},
+          {"partial_period", {column({.1, .2, .3, .4, .5}), scalar(2)}, 1,
+           fails(verdict ? kIndexOutOfBounds : kNonIntegerValue)},
+          {"one_coefficient_two_lags", {column({0.5}), scalar(2)}, 1,
+           fails(verdict ? kSizeMismatch : kNonIntegerValue)},
+          {"complex_parvec", {asComplex(parvec), scalar(2)}, 1, fails(kInvalidArgument)},
+      },
+      joined({{{0, "0x1", fails(verdict ? kIndexOutOfBounds : kNoRoots)}},
+              scalarOutcomes(1, verdict ? orvanenScalars : orvaneScalars)}),
+      raises({kNegativeValue, kNonIntegerValue, kIndexOutOfBounds, kSizeMismatch, kNoRoots,
+              kNonFinite})};
+}
+
 const std::vector<ModuleEntry>& modules() {
   static const std::vector<ModuleEntry> entries = {
+      rootModulus("orvane", false),
+      rootModulus("orvanen", true),
       tilmar(),
       tilmarn(),
       forecast("vendrik", false),
