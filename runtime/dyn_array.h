@@ -93,6 +93,21 @@ inline int32_T numel(const Record* array) {
   return count;
 }
 
+// The fast path of growth: true when the record's extents, all
+// non-negative, hold no more elements than its storage does, so that
+// emxEnsureCapacity would return at once (it fails or grows only past
+// the capacity, which never exceeds 2147483647).
+template <typename Record>
+inline bool fitsCapacity(const Record* array) {
+  int64_t count = 1;
+  for (int32_T k = 0; k < array->numDims; ++k) {
+    if (array->size[k] < 0) return false;
+    count *= array->size[k];
+    if (count > array->capacity) return false;
+  }
+  return true;
+}
+
 // Gives a 2-D record the extents rows x columns and grows it to fit.
 template <typename Record>
 inline void resize2D(const CallFrame* frame, Record* array, int32_T rows, int32_T columns,
@@ -100,7 +115,7 @@ inline void resize2D(const CallFrame* frame, Record* array, int32_T rows, int32_
   int32_T oldNumel = array->size[0] * array->size[1];
   array->size[0] = rows;
   array->size[1] = columns;
-  ensureCapacity(frame, array, oldNumel, site);
+  if (!fitsCapacity(array)) ensureCapacity(frame, array, oldNumel, site);
 }
 
 // Gives a 1-D record the extent `count` and grows it to fit.
@@ -109,5 +124,5 @@ inline void resize1D(const CallFrame* frame, Record* array, int32_T count,
                      const ErrorSiteInfo* site) {
   int32_T oldNumel = array->size[0];
   array->size[0] = count;
-  ensureCapacity(frame, array, oldNumel, site);
+  if (!fitsCapacity(array)) ensureCapacity(frame, array, oldNumel, site);
 }
