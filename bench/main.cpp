@@ -1,8 +1,8 @@
 // The kernel benchmarks of `make bench`: runs every registered benchmark
 // (each several times, interleaved at random, so that drift touches the
 // subject and its anchor alike), then prints the ratio of each comparison
-// and the peak-memory figure, and writes them as Markdown when asked to
-// with --markdown=<file>.
+// and the peak-memory figure (unless --memory=false), and writes them as
+// Markdown when asked to with --markdown=<file>.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -65,25 +65,28 @@ std::string formatSeconds(double seconds) {
   return text;
 }
 
-// Takes --markdown=<file> out of the arguments.
-std::string takeMarkdownPath(int& argc, char** argv) {
-  std::string path;
+// Takes this program's own flag "--<name>=<value>" out of the arguments;
+// returns its value, or `absent` when it is not given.
+std::string takeFlag(int& argc, char** argv, const char* name, const char* absent) {
+  const std::string prefix = std::string("--") + name + "=";
+  std::string value = absent;
   int kept = 0;
   for (int k = 0; k < argc; ++k) {
-    if (std::strncmp(argv[k], "--markdown=", 11) == 0) {
-      path = argv[k] + 11;
+    if (std::strncmp(argv[k], prefix.c_str(), prefix.size()) == 0) {
+      value = argv[k] + prefix.size();
     } else {
       argv[kept++] = argv[k];
     }
   }
   argc = kept;
-  return path;
+  return value;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string markdownPath = takeMarkdownPath(argc, argv);
+  const std::string markdownPath = takeFlag(argc, argv, "markdown", "");
+  const bool measureMemory = takeFlag(argc, argv, "memory", "true") != "false";
   // Defaults first, so that flags given on the command line override them.
   std::vector<char*> arguments = {argv[0]};
   char repetitions[] = "--benchmark_repetitions=5";
@@ -96,7 +99,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
   // Measured first, while the process holds nothing else of size.
-  const std::vector<ReportRow> memoryRows = measurePeakMemory();
+  const std::vector<ReportRow> memoryRows =
+      measureMemory ? measurePeakMemory() : std::vector<ReportRow>{};
   MedianCollector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
