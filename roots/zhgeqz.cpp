@@ -20,7 +20,7 @@
 // last subdiagonal entries. After 30 passes per row of the active block
 // the iteration gives up: info = ilast and alpha, beta are NaN + 0i in
 // positions 1..ilast; the eigenvalues already deflated keep their values.
-// Ends the call only when its work copy cannot be allocated.
+// Ends the call only when its work copy cannot be allocated or grown.
 #include "roots/qz.h"
 
 #include <limits>
@@ -191,13 +191,28 @@ bool runPasses(const CallFrame* frame, Iteration& it, int32_T ihi, emxDynArray_c
 
 }  // namespace
 
+void createQzWork(const CallFrame* frame, QzWork& work) {
+  emxInit_creal_T(frame, &work.H, 2, &kWorkArray, true);
+}
+
+void releaseQzWork(QzWork& work) { emxFree_creal_T(&work.H); }
+
 void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int32_T ilo,
                        int32_T ihi, emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta,
                        int32_T* info) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  QzWork work{};
+  createQzWork(frame, work);
+  eml_matlab_zhgeqz(frame, H, ilo, ihi, alpha, beta, info, work);
+  releaseQzWork(work);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}
+
+void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int32_T ilo,
+                       int32_T ihi, emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta,
+                       int32_T* info, QzWork& qzWork) {
   const int32_T n = H->size[0];
-  emxDynArray_creal_T* work = nullptr;
-  emxInit_creal_T(frame, &work, 2, &kWorkArray, true);
+  emxDynArray_creal_T* work = qzWork.H;
   resize2D(frame, work, n, n, &kWorkArray);
   for (int32_T k = 0; k < n * n; ++k) work->data[k] = H->data[k];
 
@@ -236,7 +251,4 @@ void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int
       beta->data[k] = unconverged;
     }
   }
-
-  emxFree_creal_T(&work);
-  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
 }
