@@ -8,6 +8,7 @@
 // info = 0. Results: alpha, beta (N each) and info from the iteration
 // (non-zero when it gave up; nothing is scaled back then). Ends the call
 // only when a work array cannot be grown.
+#include <initializer_list>
 #include <limits>
 
 #include "roots/eig.h"
@@ -24,6 +25,25 @@ constexpr real_T kLargestUnscaled = 0x1p459;    // 1.488565707357403e138
 const CallSiteInfo kBalanceCall = {41, "eml_matlab_zggev", ZGGEV_FILE};
 const CallSiteInfo kIterationCall = {48, "eml_matlab_zggev", ZGGEV_FILE};
 const ErrorSiteInfo kWorkArray = {1, 35, "eml_matlab_zggev", ZGGEV_FILE};
+
+// Every decision the driver takes on the largest modulus of H is known
+// without forming one modulus when H is finite and its largest component m
+// lies in [2^-458, 2^458]: the largest modulus is at least m and at most
+// sqrt(2) m, so it lies in [2^-459, 2^459], where H is used as it is and
+// the norm's value is not needed.
+bool normNeedsNoScaling(const emxDynArray_creal_T* H) {
+  real_T largest = 0.0;
+  const int32_T count = numel(H);
+  for (int32_T k = 0; k < count; ++k) {
+    for (real_T part : {H->data[k].re, H->data[k].im}) {
+      const real_T size = muDoubleScalarAbs(part);
+      if (size <= largest) continue;
+      if (muDoubleScalarIsInf(size) || muDoubleScalarIsNaN(size)) return false;
+      largest = size;
+    }
+  }
+  return largest >= 0x1p-458 && largest <= 0x1p458;
+}
 
 void fillNaN(const CallFrame* frame, emxDynArray_creal_T* x, int32_T n) {
   resize1D(frame, x, n, &kWorkArray);
@@ -55,22 +75,26 @@ void eml_matlab_zggev(const CallFrame* frame, const emxDynArray_creal_T* A,
   for (int32_T k = 0; k < n * n; ++k) H->data[k] = A->data[k];
 
   *info = 0;
-  const real_T anrm = eml_matlab_zlangeM(H);
-  if (muDoubleScalarIsInf(anrm) || muDoubleScalarIsNaN(anrm)) {
-    fillNaN(frame, alpha, n);
-    fillNaN(frame, beta, n);
-    return;
-  }
   bool ilascl = false;
-  real_T anrmto = anrm;
-  if (anrm > 0.0 && anrm < kSmallestUnscaled) {
-    anrmto = kSmallestUnscaled;
-    ilascl = true;
-  } else if (anrm > kLargestUnscaled) {
-    anrmto = kLargestUnscaled;
-    ilascl = true;
+  real_T anrm = 0.0;
+  real_T anrmto = 0.0;
+  if (!normNeedsNoScaling(H)) {
+    anrm = eml_matlab_zlangeM(H);
+    if (muDoubleScalarIsInf(anrm) || muDoubleScalarIsNaN(anrm)) {
+      fillNaN(frame, alpha, n);
+      fillNaN(frame, beta, n);
+      return;
+    }
+    anrmto = anrm;
+    if (anrm > 0.0 && anrm < kSmallestUnscaled) {
+      anrmto = kSmallestUnscaled;
+      ilascl = true;
+    } else if (anrm > kLargestUnscaled) {
+      anrmto = kLargestUnscaled;
+      ilascl = true;
+    }
+    if (ilascl) eml_matlab_zlascl(anrm, anrmto, H);
   }
-  if (ilascl) eml_matlab_zlascl(anrm, anrmto, H);
 
   int32_T ilo = 0;
   int32_T ihi = 0;
