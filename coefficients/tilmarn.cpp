@@ -79,8 +79,8 @@ const CompanionSites kStepSites = {kStepElement, kStepOrderSign, kStepEyeCall, k
                                    kStepRow, kStepRowColumns, kGrowth, true};
 
 const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
-                                           kXbetaAssignment, kGrowth};
-const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment, kGrowth};
+                                           kXbetaAssignment};
+const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment};
 
 constexpr real_T kLargestExtent = 2147483647.0;
 
@@ -92,7 +92,6 @@ struct WorkArrays {
   emxDynArray_real_T* step;     // companion matrix of the product step
   ProductWork product;
   CompanionWork companion;
-  emxDynArray_int32_T* columns;
 };
 
 bool isWholeNonNegative(real_T value) {
@@ -243,7 +242,6 @@ void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
   emxInit_real_T(frame, &work.companion.lowerBlock, 2, &kGrowth, true);
   emxInit_real_T(frame, &work.companion.coefficientRow, 2, &kGrowth, true);
   emxInit_real_T(frame, &work.product.loopProduct, 2, &kGrowth, true);
-  emxInit_int32_T(frame, &work.columns, 1, &kGrowth, true);
 
   // M is a whole number >= -1 here; the product loop runs max(M, 0) times.
   const int32_T steps = M >= 1.0 ? toInt32(M) : 0;
@@ -254,16 +252,14 @@ void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
     multiplyForward(frame, i, M, steps, work);
     if (i > T) assignBetamatRow(frame, i - T, M, work, betamat);
     if (i <= T) {
-      assignWeightRow(frame, Xbeta, i, 1, i, work.beta, T + 2 - i, T + 1, work.columns,
-                      kXbetaRowSites);
+      assignWeightRow(frame, Xbeta, i, 1, i, work.beta, T + 2 - i, T + 1, kXbetaRowSites);
     }
     if (i < T) {
-      assignWeightRow(frame, B, i, i + 1, T, work.beta, 2, T + 1 - i, work.columns, kBRowSites);
+      assignWeightRow(frame, B, i, i + 1, T, work.beta, 2, T + 1 - i, kBRowSites);
     }
     pollInterrupt(frame);
   }
 
-  emxFree_int32_T(&work.columns);
   emxFree_real_T(&work.product.loopProduct);
   emxFree_real_T(&work.companion.coefficientRow);
   emxFree_real_T(&work.companion.lowerBlock);
