@@ -1,5 +1,6 @@
 #include "coefficients/tilmarn.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "coefficients/companion_matrix.h"
@@ -128,29 +129,21 @@ void rejectCountsBeyondInt32(const CallFrame* frame, const emxDynArray_real_T* p
   }
 }
 
-void fillZeros(emxDynArray_real_T* array) {
-  const int32_T count = numel(array);
-  for (int32_T k = 0; k < count; ++k) array->data[k] = 0.0;
-}
-
 // B <- eye(T), Xbeta <- zeros(T, T), betamat <- zeros(horizon, M + 1).
 void initialiseOutputs(const CallFrame* frame, int32_T T, real_T M, real_T horizon,
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B,
                        emxDynArray_real_T* betamat) {
   const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
-  resize2D(&eyeFrame, B, T, T, &kGrowth);
-  fillZeros(B);
-  for (int32_T k = 0; k < T; ++k) B->data[k + T * k] = 1.0;
+  resizeZeros2D(&eyeFrame, B, T, T, &kGrowth);
+  for (int32_T k = 0; k < T; ++k) B->data[k + int64_t(T) * k] = 1.0;
 
-  resize2D(frame, Xbeta, T, T, &kGrowth);
-  fillZeros(Xbeta);
+  resizeZeros2D(frame, Xbeta, T, T, &kGrowth);
 
   checkNonNegative(horizon, kHorizonSign, frame);
   const int32_T rows = checkInteger(horizon, kHorizonValue, frame);
   checkNonNegative(M + 1.0, kColumnsSign, frame);
   const int32_T columns = checkInteger(M + 1.0, kColumnsValue, frame);
-  resize2D(frame, betamat, rows, columns, &kGrowth);
-  fillZeros(betamat);
+  resizeZeros2D(frame, betamat, rows, columns, &kGrowth);
 }
 
 // phimatl <- [phimat; ephimat].
@@ -172,7 +165,7 @@ void stackCoefficients(const CallFrame* frame, const emxDynArray_real_T* phimat,
 void startWeights(const CallFrame* frame, int32_T T, const emxDynArray_real_T* F,
                   emxDynArray_real_T* beta) {
   resize2D(frame, beta, 1, T + 1, &kGrowth);
-  fillZeros(beta);
+  std::fill_n(beta->data, T + 1, 0.0);
   beta->data[0] = 1.0;
   checkBounds(2, beta->size[1], kFirstWeight, frame);
   beta->data[1] = F->data[0];
