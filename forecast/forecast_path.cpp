@@ -13,20 +13,17 @@
 namespace {
 
 // The work rows of one call, created before the first step and resized in
-// place at every step. The windows the products are taken from are read
-// where they lie, in beta and in the path, and the products of the weight
-// recursion and of the shock term are added up as they are formed: the
-// same products, summed in the same order, as sum gives for their rows.
+// place at every step. The step's coefficient rows and the windows the
+// products are taken from are read where they lie, in postphi, postfhi,
+// beta and the path, and the products of the weight recursion and of the
+// shock term are added up as they are formed: the same products, summed in
+// the same order, as sum gives for their rows.
 struct WorkRows {
-  emxDynArray_real_T* phiRow;
-  emxDynArray_real_T* fhiRow;
   emxDynArray_real_T* beta;
   emxDynArray_real_T* laggedProducts;
 };
 
 void createWorkRows(const CallFrame* frame, const ForecastSites& sites, WorkRows& work) {
-  emxInit_real_T(frame, &work.phiRow, 2, &sites.phiRowCreation, true);
-  emxInit_real_T(frame, &work.fhiRow, 2, &sites.fhiRowCreation, true);
   emxInit_real_T(frame, &work.beta, 2, &sites.betaCreation, true);
   emxInit_real_T(frame, &work.laggedProducts, 2, &sites.growth, true);
 }
@@ -34,9 +31,15 @@ void createWorkRows(const CallFrame* frame, const ForecastSites& sites, WorkRows
 void releaseWorkRows(WorkRows& work) {
   emxFree_real_T(&work.laggedProducts);
   emxFree_real_T(&work.beta);
-  emxFree_real_T(&work.fhiRow);
-  emxFree_real_T(&work.phiRow);
 }
+
+// Row `row` of a coefficient matrix, where it lies: element m (1-based) at
+// values[stride * (m - 1)].
+struct CoefficientRow {
+  const real_T* values;
+  int32_T stride;
+  int32_T extents[2];  // 1 x columns
+};
 
 // forecasts <- zeros(1, N) with N = nf + h, which must be a whole,
 // non-negative number that fits an extent. Returns N.
@@ -67,14 +70,12 @@ void copyHistory(const CallFrame* frame, const ForecastSites& sites,
   for (int32_T m = 0; m < nf; ++m) forecasts->data[m] = ystar->data[first - 1 + m];
 }
 
-// target <- matrix(row, :).
-void takeRow(const CallFrame* frame, const ForecastSites& sites, const emxDynArray_real_T* matrix,
-             int32_T row, const BoundsSiteInfo& rowSite, emxDynArray_real_T* target) {
+// matrix(row, :), once the row has passed its bounds check.
+CoefficientRow takeRow(const CallFrame* frame, const emxDynArray_real_T* matrix, int32_T row,
+                       const BoundsSiteInfo& rowSite) {
   const int32_T rows = matrix->size[0];
-  const int32_T columns = matrix->size[1];
   checkBounds(row, rows, rowSite, frame);
-  resize2D(frame, target, 1, columns, &sites.growth);
-  for (int32_T m = 0; m < columns; ++m) target->data[m] = matrix->data[(row - 1) + rows * m];
+  return CoefficientRow{matrix->data + (row - 1), rows, {1, matrix->size[1]}};
 }
 
 // Mean absolute value of beta(j - 15 .. j), summed from position j down;
@@ -95,10 +96,10 @@ real_T tailMean(const CallFrame* frame, const ForecastSites& sites, const real_T
 // end of the weights the step keeps. Kept out of line: inlined into the
 // step, its loop runs short of registers and keeps the tail mean in memory.
 [[gnu::noinline]] int64_t expandWeights(const CallFrame* frame, const ForecastSites& sites,
-                                        int32_T lags, int32_T T, WorkRows& work) {
-  const emxDynArray_real_T* phiRow = work.phiRow;
+                                        int32_T lags, int32_T T, const CoefficientRow& phiRow,
+                                        WorkRows& work) {
   emxDynArray_real_T* beta = work.beta;
-  const int32_T na = phiRow->size[1];
+  const int32_T na = phiRow.extents[1];
 
   if (int64_t(T) + na > INT32_MAX) raiseSizeOverflow(frame, &sites.betaCreation);
   const int32_T length = T + na;
@@ -113,9 +114,10 @@ real_T tailMean(const CallFrame* frame, const ForecastSites& sites, const real_T
   // check passes or fails at once; the window's bounds hold for every step
   // that the check of position j lets through.
   const int32_T windowExtents[2] = {1, na};
-  checkSizeEqND(phiRow->size, windowExtents, sites.recursionOperands, frame);
+  checkSizeEqND(phiRow.extents, windowExtents, sites.recursionOperands, frame);
   const CallFrame sumFrame = nestedFrame(frame, &sites.recursionSum);
-  const real_T* phi = phiRow->data;
+  const real_T* phi = phiRow.values;
+  const int32_T stride = phiRow.stride;
   real_T* weights = beta->data;
   int32_T j = na;
   real_T tail = 1.0;
@@ -127,7 +129,7 @@ real_T tailMean(const CallFrame* frame, const ForecastSites& sites, const real_T
     checkBounds(j, length, sites.recursionTarget, frame);
     if (sumFails(1, na)) raiseSumFailure(&sumFrame, 1, na);
     real_T total = phi[0] * weights[j - 2];  // na >= 1: position na passed its check
-    for (int32_T m = 2; m <= na; ++m) total += phi[m - 1] * weights[j - m - 1];
+    for (int32_T m = 2; m <= na; ++m) total += phi[stride * (m - 1)] * weights[j - m - 1];
     weights[j - 1] = total;
     if (j > 15) tail = tailMean(frame, sites, weights, length, j);
     finished = tail < 1e-10 || j == last;  // a NaN tail mean never finishes
@@ -138,10 +140,9 @@ real_T tailMean(const CallFrame* frame, const ForecastSites& sites, const real_T
 
 // beta <- beta(na .. last), so that beta(k) = psi_(k-1). The kept weights
 // move towards the front in place; the storage keeps its capacity.
-void trimWeights(const CallFrame* frame, const ForecastSites& sites, int64_t last,
+void trimWeights(const CallFrame* frame, const ForecastSites& sites, int64_t last, int32_T na,
                  WorkRows& work) {
   emxDynArray_real_T* beta = work.beta;
-  const int32_T na = work.phiRow->size[1];
   checkBounds(na, beta->size[1], sites.weightTrim, frame);
   if (last > INT32_MAX) raiseSizeOverflow(frame, &sites.weightTrimRange);
   checkBounds(int32_T(last), beta->size[1], sites.weightTrim, frame);
@@ -152,18 +153,20 @@ void trimWeights(const CallFrame* frame, const ForecastSites& sites, int64_t las
 
 // laggedProducts(m) = forecasts(t - m) * fhiRow(m), m = 1 .. nf.
 void laggedTerm(const CallFrame* frame, const ForecastSites& sites,
-                const emxDynArray_real_T* forecasts, int32_T t, WorkRows& work) {
-  const emxDynArray_real_T* fhiRow = work.fhiRow;
-  const int32_T nf = fhiRow->size[1];
+                const emxDynArray_real_T* forecasts, int32_T t, const CoefficientRow& fhiRow,
+                WorkRows& work) {
+  const int32_T nf = fhiRow.extents[1];
   checkBoundsDescending(t - 1, nf, forecasts->size[1], sites.laggedWindow, frame);
   const int32_T windowExtents[2] = {1, nf};
-  checkSizeEqND(fhiRow->size, windowExtents, sites.laggedOperands, frame);
+  checkSizeEqND(fhiRow.extents, windowExtents, sites.laggedOperands, frame);
   emxDynArray_real_T* products = work.laggedProducts;
   resize2D(frame, products, 1, nf, &sites.growth);
   const real_T* path = forecasts->data;
-  const real_T* fhi = fhiRow->data;
+  const real_T* fhi = fhiRow.values;
   real_T* productValues = products->data;
-  for (int32_T m = 1; m <= nf; ++m) productValues[m - 1] = path[t - m - 1] * fhi[m - 1];
+  for (int32_T m = 1; m <= nf; ++m) {
+    productValues[m - 1] = path[t - m - 1] * fhi[fhiRow.stride * (m - 1)];
+  }
 }
 
 // The checks of the shock term beta(k) * eplus(s + k - 1): the weights
@@ -212,11 +215,11 @@ void forecastStep(const CallFrame* frame, const ForecastSites& sites, int32_T la
                   emxDynArray_real_T* forecasts, WorkRows& work) {
   const int32_T nf = postfhi->size[1];
   const int32_T t = (s - 1) + (nf + 1);
-  takeRow(frame, sites, postphi, s, sites.phiRowIndex, work.phiRow);
-  takeRow(frame, sites, postfhi, s, sites.fhiRowIndex, work.fhiRow);
-  const int64_t last = expandWeights(frame, sites, lags, ystar->size[0], work);
-  trimWeights(frame, sites, last, work);
-  laggedTerm(frame, sites, forecasts, t, work);
+  const CoefficientRow phiRow = takeRow(frame, postphi, s, sites.phiRowIndex);
+  const CoefficientRow fhiRow = takeRow(frame, postfhi, s, sites.fhiRowIndex);
+  const int64_t last = expandWeights(frame, sites, lags, ystar->size[0], phiRow, work);
+  trimWeights(frame, sites, last, phiRow.extents[1], work);
+  laggedTerm(frame, sites, forecasts, t, fhiRow, work);
   const int32_T shockCount = checkShockTerm(frame, sites, eplus, s, work);
 
   checkBounds(t, forecasts->size[1], sites.pathPosition, frame);
