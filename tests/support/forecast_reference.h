@@ -32,8 +32,9 @@ inline std::vector<double> referenceForecastPath(const ForecastInputs& in, int w
   for (int m = 0; m < nf; ++m) path[m] = in.ystar[T - nf + m];
   std::vector<double> beta;
   for (int s = 1; s <= h; ++s) {
-    const double* phi = &in.postphi[s - 1];  // phi[h * (m - 1)] = postphi(s, m)
-    const double* fhi = &in.postfhi[s - 1];
+    // phi[h * (m - 1)] = postphi(s, m), and fhi likewise.
+    const double* phi = in.postphi.data() + (s - 1);
+    const double* fhi = nf > 0 ? in.postfhi.data() + (s - 1) : nullptr;
     // beta(na) = 1 after na - 1 zeros; beta(na + i) = psi_i.
     beta.assign(size_t(T + na), 0.0);
     beta[na - 1] = 1.0;
