@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
   char repetitions[] = "--benchmark_repetitions=5";
   char interleaving[] = "--benchmark_enable_random_interleaving=true";
   char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-  arguments.insert(arguments.end(), {repetitions, interleaving, aggregatesOnly});
+  char minimumTime[] = "--benchmark_min_time=0.2";
+  arguments.insert(arguments.end(), {repetitions, interleaving, aggregatesOnly, minimumTime});
   arguments.insert(arguments.end(), argv + 1, argv + argc);
   int count = int(arguments.size());
   benchmark::Initialize(&count, arguments.data());

@@ -40,7 +40,7 @@ ReportRow measure(bool converging) {
   const CallFrame root{nullptr, nullptr, nullptr};
 
   const double outputBytes = 2.0 * kPeriods * double(kPeriods) * sizeof(double);
-  char figure[64];
+  char figure[96];
   std::snprintf(figure, sizeof figure, "%.0f MB", outputBytes / 1e6);
   ReportRow row = {"Memory: peak resident growth of a tilmar call, standalone host",
                    std::string("T = 4000, s = 2, ") + (converging ? "converging" : "not converging"),
@@ -53,6 +53,9 @@ ReportRow measure(bool converging) {
   tilmar(&root, phivec.get(), kOrder, Xbeta.get(), B.get());
   const long long peak = statusBytes("VmHWM");
   row.ratio = double(peak - before) / outputBytes;
+  std::snprintf(figure, sizeof figure, "%.0f MB (the peak grew by %.0f MB)", outputBytes / 1e6,
+                double(peak - before) / 1e6);
+  row.anchorFigure = figure;
   return row;
 }
 

@@ -87,74 +87,6 @@ function x = column(x)
   x = x(:);
 end
 
-function m = orvane_interpreted(parvec, p)
-  m = -Inf;
-  for i = 1:numel(parvec) / p
-    m = max(m, max(abs(roots([1, -parvec((i - 1) * p + (1:p))']))));
-  end
-end
-
-function ok = orvanen_interpreted(parvec, p)
-  ok = 1;
-  for i = 1:numel(parvec) / p
-    if max(abs(roots([1, -parvec((i - 1) * p + (1:p))']))) >= 1
-      ok = 0;
-      return;
-    end
-  end
-end
-
-function [Xbeta, B] = tilmar_interpreted(phivec, s)
-  T = numel(phivec) / s;
-  Xbeta = zeros(T);
-  B = eye(T);
-  impulse = [1, zeros(1, T)];
-  for i = 1:T
-    psi = filter(1, [1, -phivec((i - 1) * s + (1:s))'], impulse);
-    Xbeta(i, 1:i) = psi(T + 2 - i:T + 1);
-    B(i, i + 1:T) = psi(2:T + 1 - i);
-  end
-end
-
-function [Xbeta, B, betamat] = tilmarn_interpreted(phimat, ephimat, M, horizon)
-  [T, s] = size(phimat);
-  phimatl = [phimat; ephimat];
-  Xbeta = zeros(T);
-  B = eye(T);
-  betamat = zeros(horizon, M + 1);
-  lower = [eye(s - 1), zeros(s - 1, 1)];
-  for i = 1:T + horizon
-    F = [phimatl(i, :); lower];
-    beta = zeros(1, T + 1);
-    beta(1) = 1;
-    beta(2) = F(1, 1);
-    for j = 1:M
-      F = [phimatl(i + j, :); lower] * F;
-      beta(j + 2) = F(1, 1);
-    end
-    if i > T
-      betamat(i - T, :) = beta(1:M + 1);
-    else
-      Xbeta(i, 1:i) = beta(T + 2 - i:T + 1);
-      B(i, i + 1:T) = beta(2:T + 1 - i);
-    end
-  end
-end
-
-% With ne = T, vendrik and vendrikn compute the same path.
-function f = vendrik_interpreted(postphi, postfhi, eplus, horizon, ystar)
-  nf = columns(postfhi);
-  ne = numel(eplus);
-  T = numel(ystar);
-  path = [ystar(T - nf + 1:T)', zeros(1, horizon)];
-  for s = 1:horizon
-    psi = filter(1, [1, -postphi(s, :)], [1, zeros(1, ne)]);
-    t = nf + s;
-    path(t) = psi(1:ne + 1 - s) * eplus(s:ne) + path(t - 1:-1:t - nf) * postfhi(s, :)';
-  end
-  f = path(nf + 1:end);
-end
-
 % Cheap calls: tiny inputs, timed in plain loops (a function handle would
 % cost more than the calls themselves).
 function cases = cheap_cases()
@@ -247,6 +179,7 @@ function row = peak_memory_row()
   [Xbeta, B] = tilmar_mex(phivec, 2);
   peak = status_bytes('VmHWM');
   row{5} = (peak - before - output_bytes) / output_bytes;
+  row{4} = sprintf('%.0f MB (the peak grew by %.0f MB)', output_bytes / 1e6, (peak - before) / 1e6);
   clear Xbeta B;
 end
 
