@@ -2,14 +2,15 @@
 # demo in Octave; `make test` builds and runs every test layer, then the
 # sanitizer builds' tests, a short run of each fuzzer and the Windows
 # build's tests under Wine; `make reliability` runs the reliability harness
-# at full length and rewrites README.md's reliability table.
-PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev
+# at full length and rewrites README.md's reliability table; `make bench`
+# runs the benchmarks and rewrites the README's performance section.
+PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
 .PHONY: all deps deps-windows build build-asan build-tsan build-fuzz demo package test test-asan \
-        test-tsan test-fuzz reliability windows clean
+        test-tsan test-fuzz reliability windows bench clean
 
 all: build
 
@@ -66,6 +67,17 @@ windows: deps-windows
 	cmake --preset mingw
 	cmake --build --preset mingw -j $(JOBS)
 	tests/wine_ctest.sh build-mingw -j $(JOBS) --output-on-failure
+
+# One run: the kernel benchmarks against their anchors, then whole calls in
+# Octave; both write Markdown tables that replace the README's measured
+# section. The kernels are single-threaded, so the BLAS is kept to one
+# thread too: its idle threads would otherwise spin beside the timed code.
+bench: build
+	OPENBLAS_NUM_THREADS=1 build/bench/kernel_bench --markdown=build/bench/kernels.md
+	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --quiet \
+	  --eval "addpath('build/octave', 'build/bench', 'bench/octave'); whole_calls('build/bench/octave.md')"
+	cmake -DREADME=README.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
+	  -P bench/update_readme.cmake
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-mingw

@@ -10,12 +10,15 @@ void buildLowerBlock(const CallFrame* frame, int32_T s, const CompanionSites& si
                      CompanionWork& work) {
   const int32_T order = s - 1;
   resize2D(frame, work.zeroColumn, order, 1, &sites.growth);
-  for (int32_T k = 0; k < order; ++k) work.zeroColumn->data[k] = 0.0;
+  real_T* zeros = work.zeroColumn->data;
+  for (int32_T k = 0; k < order; ++k) zeros[k] = 0.0;
   emxDynArray_real_T* lower = work.lowerBlock;
   resize2D(frame, lower, order, s, &sites.growth);
+  real_T* block = lower->data;
+  const real_T* identity = work.identity->data;
   const int32_T identityCells = order * order;
-  for (int32_T k = 0; k < identityCells; ++k) lower->data[k] = work.identity->data[k];
-  for (int32_T k = 0; k < order; ++k) lower->data[identityCells + k] = work.zeroColumn->data[k];
+  for (int32_T k = 0; k < identityCells; ++k) block[k] = identity[k];
+  for (int32_T k = 0; k < order; ++k) block[identityCells + k] = zeros[k];
 }
 
 }  // namespace
@@ -33,8 +36,11 @@ void buildCompanionMatrix(const CallFrame* frame, const emxDynArray_real_T* phim
   }
 
   const real_T order = checkNonNegative(real_T(s) - 1.0, sites.orderSign, frame);
-  const CallFrame identityFrame = nestedFrame(frame, &sites.identityCall);
-  eye(&identityFrame, order, work.identity);
+  const bool built = work.builtOrder == s;
+  if (!built) {
+    const CallFrame identityFrame = nestedFrame(frame, &sites.identityCall);
+    eye(&identityFrame, order, work.identity);
+  }
   checkDimSizeEq(work.identity->size[0], s - 1, sites.identityRows, frame);
 
   checkBounds(r, rows, sites.row, frame);
@@ -44,19 +50,24 @@ void buildCompanionMatrix(const CallFrame* frame, const emxDynArray_real_T* phim
   if (sites.copiesRow) {
     emxDynArray_real_T* copy = work.coefficientRow;
     resize2D(frame, copy, 1, s, &sites.growth);
-    for (int32_T c = 0; c < s; ++c) copy->data[c] = first[rows * c];
-    first = copy->data;
+    real_T* coefficients = copy->data;
+    for (int32_T c = 0; c < s; ++c) coefficients[c] = first[rows * c];
+    first = coefficients;
     firstStride = 1;
     firstColumns = copy->size[1];
   }
 
-  buildLowerBlock(frame, s, sites, work);
+  if (!built) {
+    buildLowerBlock(frame, s, sites, work);
+    work.builtOrder = s;
+  }
   checkDimSizeEq(firstColumns, work.lowerBlock->size[1], sites.rowColumns, frame);
 
   resize2D(frame, target, s, s, &sites.growth);
-  const emxDynArray_real_T* lower = work.lowerBlock;
+  real_T* matrix = target->data;
+  const real_T* lower = work.lowerBlock->data;
   for (int32_T c = 0; c < s; ++c) {
-    target->data[s * c] = first[firstStride * c];
-    for (int32_T q = 1; q < s; ++q) target->data[q + s * c] = lower->data[(q - 1) + (s - 1) * c];
+    matrix[s * c] = first[firstStride * c];
+    for (int32_T q = 1; q < s; ++q) matrix[q + s * c] = lower[(q - 1) + (s - 1) * c];
   }
 }

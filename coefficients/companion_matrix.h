@@ -26,6 +26,10 @@ struct CompanionWork {
   emxDynArray_real_T* zeroColumn;      // (s - 1) x 1
   emxDynArray_real_T* lowerBlock;      // (s - 1) x s
   emxDynArray_real_T* coefficientRow;  // 1 x s
+  // The s whose identity and lower block the pieces hold, 0 before the
+  // first build. They depend on s alone, so a later build for the same s
+  // makes their checks again but does not rebuild them.
+  int32_T builtOrder;
 };
 
 // target <- Phi(r).

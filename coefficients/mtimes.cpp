@@ -24,7 +24,9 @@ void copyMatrix(const CallFrame* frame, const emxDynArray_real_T* from, emxDynAr
                 const ErrorSiteInfo& growth) {
   resize2D(frame, to, from->size[0], from->size[1], &growth);
   const int32_T count = from->size[0] * from->size[1];
-  for (int32_T k = 0; k < count; ++k) to->data[k] = from->data[k];
+  const real_T* source = from->data;
+  real_T* target = to->data;
+  for (int32_T k = 0; k < count; ++k) target[k] = source[k];
 }
 
 void requireMatchingInnerDimensions(const CallFrame* frame, const emxDynArray_real_T* A,
@@ -48,11 +50,14 @@ void plainProduct(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArr
   const int32_T n = right->size[1];
   emxDynArray_real_T* Y = work.loopProduct;
   resize2D(frame, Y, m, n, &growth);
+  const real_T* a = A->data;
+  const real_T* f = right->data;
+  real_T* y = Y->data;
   for (int32_T r = 0; r < m; ++r) {
     for (int32_T c = 0; c < n; ++c) {
       real_T total = 0.0;
-      for (int32_T q = 0; q < k; ++q) total = right->data[q + k * c] * A->data[r + m * q] + total;
-      Y->data[r + m * c] = total;
+      for (int32_T q = 0; q < k; ++q) total = f[q + k * c] * a[r + m * q] + total;
+      y[r + m * c] = total;
     }
   }
   copyMatrix(frame, Y, F, growth);
@@ -69,7 +74,8 @@ void blasProduct(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArra
   const int64_T n = work.copy->size[1];
   resize2D(&blasFrame, F, int32_T(m), int32_T(n), &growth);
   const int32_T count = F->size[0] * F->size[1];
-  for (int32_T q = 0; q < count; ++q) F->data[q] = 0.0;
+  real_T* product = F->data;
+  for (int32_T q = 0; q < count; ++q) product[q] = 0.0;
   const real_T alpha = 1.0;
   const real_T beta = 0.0;
   dgemm("N", "N", &m, &n, &k, &alpha, A->data, &m, work.copy->data, &k, &beta, F->data, &m);

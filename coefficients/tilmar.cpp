@@ -1,7 +1,10 @@
 #include "coefficients/tilmar.h"
 
 #include <cstdio>
+#include <algorithm>
+#include <cstring>
 
+#include "coefficients/weight_block.h"
 #include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
 #include "runtime/errors.h"
@@ -18,7 +21,6 @@ namespace {
 
 const CallSiteInfo kEyeCall = {5, "tilmar", TILMAR_FILE};
 const CallSiteInfo kSizeArgCall = {39, "eye", EYE_FILE};
-const CallSiteInfo kProductCall = {17, "tilmar", TILMAR_FILE};
 
 const ErrorSiteInfo kNonIntegerSize = {50, 23, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
 const ErrorSiteInfo kMaxSize = {56, 15, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
@@ -58,16 +60,19 @@ const BoundsSiteInfo kBColumn = bounds(29, 13, "B");
 const BoundsSiteInfo kBRow = bounds(29, 11, "B");
 
 const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
-                                           kXbetaAssignment, kGrowth};
-const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment, kGrowth};
+                                           kXbetaAssignment};
+const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment};
 
-// The weight records and work rows of one call.
+// The work arrays of one call. The products of a step are added up as they
+// are formed (the same products, summed in the same order), beta is cut in
+// place, and the rows' weights wait in the block until it is written.
 struct WorkArrays {
   emxDynArray_real_T* phi;
   emxDynArray_real_T* beta;
-  emxDynArray_real_T* products;
-  emxDynArray_real_T* slice;
-  emxDynArray_int32_T* columns;
+  // Leading elements of beta's storage that may be nonzero: a period
+  // clears only these, and its cut moves only its computed weights.
+  int32_T betaDirty;
+  WeightBlock block;
 };
 
 // T = n / s must be a whole number within the 32-bit range whose square
@@ -99,15 +104,12 @@ void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T
   checkNonNegative(T, kEyeRows, eyeFrame);
   checkNonNegative(T, kEyeColumns, eyeFrame);
   const int32_T count = toInt32(T);
-  resize2D(eyeFrame, B, count, count, &kGrowth);
-  const int32_T cells = count * count;
-  for (int32_T k = 0; k < cells; ++k) B->data[k] = 0.0;
-  for (int32_T k = 0; k < count; ++k) B->data[k + B->size[0] * k] = 1.0;
+  resizeZeros2D(eyeFrame, B, count, count, &kGrowth);
+  for (int32_T k = 0; k < count; ++k) B->data[k + int64_t(count) * k] = 1.0;
 
   const int32_T rows = checkInteger(T, kXbetaRows, frame);
   const int32_T columns = checkInteger(T, kXbetaColumns, frame);
-  resize2D(frame, Xbeta, rows, columns, &kGrowth);
-  for (int32_T k = 0; k < rows * columns; ++k) Xbeta->data[k] = 0.0;
+  resizeZeros2D(frame, Xbeta, rows, columns, &kGrowth);
 }
 
 // phi <- phivec((i - 1) * s + (1 : L)).
@@ -124,19 +126,28 @@ void takeBlock(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T 
   }
 }
 
-// Mean absolute value of beta(k - 15 .. k), summed from position k down.
-real_T tailMean(const CallFrame* frame, const emxDynArray_real_T* beta, int32_T k) {
-  const int32_T length = beta->size[1];
-  for (int32_T q = 0; q < 16; ++q) checkBounds(k - q, length, kTailWindow, frame);
-  real_T total = muDoubleScalarAbs(beta->data[k - 1]);
-  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(beta->data[k - 1 - q]);
+// Mean absolute value of beta(k - 15 .. k), summed from position k down;
+// `weights` holds the `length` positions of beta.
+real_T tailMean(const CallFrame* frame, const real_T* weights, int32_T length, int32_T k) {
+  checkBoundsDescending(k, 16, length, kTailWindow, frame);
+  const real_T* last = weights + (k - 1);
+  real_T total = muDoubleScalarAbs(last[0]);
+  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(last[-q]);
   return total / 16.0;
 }
 
+// The weight positions that have been computed.
+struct Expansion {
+  int32_T unit;  // position s of psi0
+  int32_T last;  // position of the last weight computed
+};
+
 // Fills beta with the period's weights: s - 1 leading zeros, the unit
 // weight at position s, then psi1, psi2, ... until the tail mean drops
-// below 1e-10 or the row is full. Returns the unit position s.
-int32_T expandWeights(const CallFrame* frame, real_T s, real_T T, WorkArrays& work) {
+// below 1e-10 or the row is full. Kept out of line: inlined into the
+// period loop, its own loop runs short of registers.
+[[gnu::noinline]] Expansion expandWeights(const CallFrame* frame, real_T s, real_T T,
+                                          WorkArrays& work) {
   emxDynArray_real_T* beta = work.beta;
   const emxDynArray_real_T* phi = work.phi;
   const int32_T L = phi->size[1];
@@ -145,42 +156,47 @@ int32_T expandWeights(const CallFrame* frame, real_T s, real_T T, WorkArrays& wo
   checkNonNegative(betaLength, kBetaLengthSign, frame);
   const int32_T length = checkInteger(betaLength, kBetaLengthValue, frame);
   resize2D(frame, beta, 1, length, &kGrowth);
-  for (int32_T k = 0; k < length; ++k) beta->data[k] = 0.0;
-  const int32_T unit = checkBounds(checkInteger(s, kUnitPositionValue, frame), length, kUnitPosition, frame);
-  beta->data[unit - 1] = 1.0;
+  real_T* weights = beta->data;
+  std::memset(weights, 0, sizeof(real_T) * size_t(std::min(work.betaDirty, length)));
+  const int32_T unit =
+      checkBounds(checkInteger(s, kUnitPositionValue, frame), length, kUnitPosition, frame);
+  weights[unit - 1] = 1.0;
 
-  const CallFrame productFrame = nestedFrame(frame, &kProductCall);
+  // beta(k) = beta(k - 1) * phi(1) + ... + beta(k - L) * phi(L).
+  const real_T* coefficients = phi->data;
   int32_T k = unit;
   real_T tail = 1.0;
   bool finished = false;
   while (!finished) {
     ++k;
-    resize2D(&productFrame, work.products, 1, L, &kGrowth);
-    real_T* products = work.products->data;
-    for (int32_T l = 1; l <= L; ++l) {
-      const int32_T position = checkBounds(k - l, beta->size[1], kRecursionWindow, frame);
-      products[l - 1] = beta->data[position - 1] * phi->data[l - 1];
+    checkBoundsDescending(k - 1, L, length, kRecursionWindow, frame);
+    real_T total = 0.0;
+    if (L > 0) {
+      total = weights[k - 2] * coefficients[0];
+      for (int32_T l = 2; l <= L; ++l) total += weights[k - l - 1] * coefficients[l - 1];
     }
-    real_T total = L > 0 ? products[0] : 0.0;
-    for (int32_T l = 2; l <= L; ++l) total += products[l - 1];
-    beta->data[checkBounds(k, beta->size[1], kRecursionTarget, frame) - 1] = total;
-    if (k >= 16) tail = tailMean(frame, beta, k);
+    weights[checkBounds(k, length, kRecursionTarget, frame) - 1] = total;
+    if (k >= 16) tail = tailMean(frame, weights, length, k);
     finished = tail < 1e-10 || real_T(k) == s + T;
     pollInterrupt(frame);
   }
-  return unit;
+  work.betaDirty = k;  // the clearing above covered everything before
+  return Expansion{unit, k};
 }
 
-// beta <- beta(first : last), through the slice row.
-void cutWeights(const CallFrame* frame, int32_T first, int32_T last, WorkArrays& work) {
+// beta <- beta(first : last). Only the computed weights move: the cut row
+// is read no further than them, and the next period clears the storage
+// they came from. Returns their number, the leading weights of the cut row
+// that may be nonzero.
+int32_T cutWeights(const CallFrame* frame, int32_T first, int32_T last,
+                   const Expansion& expansion, WorkArrays& work) {
   emxDynArray_real_T* beta = work.beta;
   checkBounds(first, beta->size[1], kCutRange, frame);
   checkBounds(last, beta->size[1], kCutRange, frame);
-  const int32_T count = last - first + 1;
-  resize2D(frame, work.slice, 1, count, &kGrowth);
-  for (int32_T k = 0; k < count; ++k) work.slice->data[k] = beta->data[first - 1 + k];
-  resize2D(frame, beta, 1, count, &kGrowth);
-  for (int32_T k = 0; k < count; ++k) beta->data[k] = work.slice->data[k];
+  const int32_T computed = expansion.last - first + 1;
+  std::memmove(beta->data, beta->data + (first - 1), sizeof(real_T) * size_t(computed));
+  resize2D(frame, beta, 1, last - first + 1, &kGrowth);
+  return computed;
 }
 
 }  // namespace
@@ -200,28 +216,28 @@ void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s,
   WorkArrays work{};
   emxInit_real_T(frame, &work.phi, 2, &kPhiCreation, true);
   emxInit_real_T(frame, &work.beta, 2, &kBetaCreation, true);
-  emxInit_real_T(frame, &work.products, 2, &kGrowth, true);
-  emxInit_real_T(frame, &work.slice, 2, &kGrowth, true);
-  emxInit_int32_T(frame, &work.columns, 1, &kGrowth, true);
+  emxInit_real_T(frame, &work.block.rows, 2, &kGrowth, true);
 
   const int32_T L = periods >= 1 ? toInt32(muDoubleScalarFloor(s - 1.0) + 1.0) : 0;
+  if (periods >= 1) reserveWeightBlock(frame, periods, work.block, kGrowth);
   guardCountedLoop(frame, periods);
   for (int32_T i = 1; i <= periods; ++i) {
     takeBlock(frame, phivec, s, i, L, work.phi);
-    const int32_T unit = expandWeights(frame, s, T, work);
-    cutWeights(frame, unit, work.beta->size[1], work);
-    assignWeightRow(frame, Xbeta, i, 1, i, work.beta, periods + 2 - i, periods + 1,
-                    work.columns, kXbetaRowSites);
+    const Expansion expansion = expandWeights(frame, s, T, work);
+    const int32_T nonzero =
+        cutWeights(frame, expansion.unit, work.beta->size[1], expansion, work);
+    checkWeightRowAssignment(frame, Xbeta, i, 1, i, work.beta, periods + 2 - i, periods + 1,
+                             kXbetaRowSites);
     if (periods > i) {
-      assignWeightRow(frame, B, i, i + 1, periods, work.beta, 2, periods + 1 - i, work.columns,
-                      kBRowSites);
+      checkWeightRowAssignment(frame, B, i, i + 1, periods, work.beta, 2, periods + 1 - i,
+                               kBRowSites);
     }
+    holdWeightRow(work.block, i, work.beta->data, nonzero, Xbeta, B);
     pollInterrupt(frame);
   }
+  if (periods >= 1) writeWeightBlock(work.block, Xbeta, B);
 
-  emxFree_int32_T(&work.columns);
-  emxFree_real_T(&work.slice);
-  emxFree_real_T(&work.products);
+  emxFree_real_T(&work.block.rows);
   emxFree_real_T(&work.beta);
   emxFree_real_T(&work.phi);
   emlrtHeapReferenceStackLeaveFcnR2012b(frame);

@@ -1,5 +1,6 @@
 #include "coefficients/tilmarn.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "coefficients/companion_matrix.h"
@@ -79,8 +80,8 @@ const CompanionSites kStepSites = {kStepElement, kStepOrderSign, kStepEyeCall, k
                                    kStepRow, kStepRowColumns, kGrowth, true};
 
 const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
-                                           kXbetaAssignment, kGrowth};
-const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment, kGrowth};
+                                           kXbetaAssignment};
+const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment};
 
 constexpr real_T kLargestExtent = 2147483647.0;
 
@@ -92,7 +93,6 @@ struct WorkArrays {
   emxDynArray_real_T* step;     // companion matrix of the product step
   ProductWork product;
   CompanionWork companion;
-  emxDynArray_int32_T* columns;
 };
 
 bool isWholeNonNegative(real_T value) {
@@ -129,29 +129,21 @@ void rejectCountsBeyondInt32(const CallFrame* frame, const emxDynArray_real_T* p
   }
 }
 
-void fillZeros(emxDynArray_real_T* array) {
-  const int32_T count = numel(array);
-  for (int32_T k = 0; k < count; ++k) array->data[k] = 0.0;
-}
-
 // B <- eye(T), Xbeta <- zeros(T, T), betamat <- zeros(horizon, M + 1).
 void initialiseOutputs(const CallFrame* frame, int32_T T, real_T M, real_T horizon,
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B,
                        emxDynArray_real_T* betamat) {
   const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
-  resize2D(&eyeFrame, B, T, T, &kGrowth);
-  fillZeros(B);
-  for (int32_T k = 0; k < T; ++k) B->data[k + T * k] = 1.0;
+  resizeZeros2D(&eyeFrame, B, T, T, &kGrowth);
+  for (int32_T k = 0; k < T; ++k) B->data[k + int64_t(T) * k] = 1.0;
 
-  resize2D(frame, Xbeta, T, T, &kGrowth);
-  fillZeros(Xbeta);
+  resizeZeros2D(frame, Xbeta, T, T, &kGrowth);
 
   checkNonNegative(horizon, kHorizonSign, frame);
   const int32_T rows = checkInteger(horizon, kHorizonValue, frame);
   checkNonNegative(M + 1.0, kColumnsSign, frame);
   const int32_T columns = checkInteger(M + 1.0, kColumnsValue, frame);
-  resize2D(frame, betamat, rows, columns, &kGrowth);
-  fillZeros(betamat);
+  resizeZeros2D(frame, betamat, rows, columns, &kGrowth);
 }
 
 // phimatl <- [phimat; ephimat].
@@ -173,7 +165,7 @@ void stackCoefficients(const CallFrame* frame, const emxDynArray_real_T* phimat,
 void startWeights(const CallFrame* frame, int32_T T, const emxDynArray_real_T* F,
                   emxDynArray_real_T* beta) {
   resize2D(frame, beta, 1, T + 1, &kGrowth);
-  fillZeros(beta);
+  std::fill_n(beta->data, T + 1, 0.0);
   beta->data[0] = 1.0;
   checkBounds(2, beta->size[1], kFirstWeight, frame);
   beta->data[1] = F->data[0];
@@ -243,7 +235,6 @@ void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
   emxInit_real_T(frame, &work.companion.lowerBlock, 2, &kGrowth, true);
   emxInit_real_T(frame, &work.companion.coefficientRow, 2, &kGrowth, true);
   emxInit_real_T(frame, &work.product.loopProduct, 2, &kGrowth, true);
-  emxInit_int32_T(frame, &work.columns, 1, &kGrowth, true);
 
   // M is a whole number >= -1 here; the product loop runs max(M, 0) times.
   const int32_T steps = M >= 1.0 ? toInt32(M) : 0;
@@ -254,16 +245,14 @@ void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
     multiplyForward(frame, i, M, steps, work);
     if (i > T) assignBetamatRow(frame, i - T, M, work, betamat);
     if (i <= T) {
-      assignWeightRow(frame, Xbeta, i, 1, i, work.beta, T + 2 - i, T + 1, work.columns,
-                      kXbetaRowSites);
+      assignWeightRow(frame, Xbeta, i, 1, i, work.beta, T + 2 - i, T + 1, kXbetaRowSites);
     }
     if (i < T) {
-      assignWeightRow(frame, B, i, i + 1, T, work.beta, 2, T + 1 - i, work.columns, kBRowSites);
+      assignWeightRow(frame, B, i, i + 1, T, work.beta, 2, T + 1 - i, kBRowSites);
     }
     pollInterrupt(frame);
   }
 
-  emxFree_int32_T(&work.columns);
   emxFree_real_T(&work.product.loopProduct);
   emxFree_real_T(&work.companion.coefficientRow);
   emxFree_real_T(&work.companion.lowerBlock);

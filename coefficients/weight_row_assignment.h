@@ -12,12 +12,16 @@ struct RowAssignmentSites {
   const BoundsSiteInfo& column;      // both ends of the column range, on the target
   const BoundsSiteInfo& row;         // the row, on the target
   const SizeSiteInfo& assignment;    // target region against source shape
-  const ErrorSiteInfo& growth;       // growth of the column list
 };
 
-// `columns` is the caller's registered column list; it receives the
-// zero-based target columns.
+// The checks alone, in their order: both ends of the source range, both
+// ends of the column range, the row, then the region against the source.
+void checkWeightRowAssignment(const CallFrame* frame, const emxDynArray_real_T* target,
+                              int32_T row, int32_T firstColumn, int32_T lastColumn,
+                              const emxDynArray_real_T* weights, int32_T firstSource,
+                              int32_T lastSource, const RowAssignmentSites& sites);
+
+// The checks, then the assignment.
 void assignWeightRow(const CallFrame* frame, emxDynArray_real_T* target, int32_T row,
                      int32_T firstColumn, int32_T lastColumn, const emxDynArray_real_T* weights,
-                     int32_T firstSource, int32_T lastSource, emxDynArray_int32_T* columns,
-                     const RowAssignmentSites& sites);
+                     int32_T firstSource, int32_T lastSource, const RowAssignmentSites& sites);

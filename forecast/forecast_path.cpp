@@ -1,6 +1,8 @@
 #include "forecast/forecast_path.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "forecast/sum.h"
 #include "runtime/checks.h"
@@ -11,39 +13,33 @@
 namespace {
 
 // The work rows of one call, created before the first step and resized in
-// place at every step.
+// place at every step. The step's coefficient rows and the windows the
+// products are taken from are read where they lie, in postphi, postfhi,
+// beta and the path, and the products of the weight recursion and of the
+// shock term are added up as they are formed: the same products, summed in
+// the same order, as sum gives for their rows.
 struct WorkRows {
-  emxDynArray_real_T* phiRow;
-  emxDynArray_real_T* fhiRow;
   emxDynArray_real_T* beta;
-  emxDynArray_real_T* recursionWindow;
-  emxDynArray_real_T* recursionProducts;
-  emxDynArray_real_T* laggedWindow;
   emxDynArray_real_T* laggedProducts;
-  emxDynArray_real_T* shockProducts;
 };
 
 void createWorkRows(const CallFrame* frame, const ForecastSites& sites, WorkRows& work) {
-  emxInit_real_T(frame, &work.phiRow, 2, &sites.phiRowCreation, true);
-  emxInit_real_T(frame, &work.fhiRow, 2, &sites.fhiRowCreation, true);
   emxInit_real_T(frame, &work.beta, 2, &sites.betaCreation, true);
-  emxInit_real_T(frame, &work.recursionWindow, 2, &sites.growth, true);
-  emxInit_real_T(frame, &work.recursionProducts, 2, &sites.growth, true);
-  emxInit_real_T(frame, &work.laggedWindow, 2, &sites.growth, true);
   emxInit_real_T(frame, &work.laggedProducts, 2, &sites.growth, true);
-  emxInit_real_T(frame, &work.shockProducts, 2, &sites.growth, true);
 }
 
 void releaseWorkRows(WorkRows& work) {
-  emxFree_real_T(&work.shockProducts);
   emxFree_real_T(&work.laggedProducts);
-  emxFree_real_T(&work.laggedWindow);
-  emxFree_real_T(&work.recursionProducts);
-  emxFree_real_T(&work.recursionWindow);
   emxFree_real_T(&work.beta);
-  emxFree_real_T(&work.fhiRow);
-  emxFree_real_T(&work.phiRow);
 }
+
+// Row `row` of a coefficient matrix, where it lies: element m (1-based) at
+// values[stride * (m - 1)].
+struct CoefficientRow {
+  const real_T* values;
+  int32_T stride;
+  int32_T extents[2];  // 1 x columns
+};
 
 // forecasts <- zeros(1, N) with N = nf + h, which must be a whole,
 // non-negative number that fits an extent. Returns N.
@@ -56,7 +52,7 @@ int32_T sizePath(const CallFrame* frame, const ForecastSites& sites, int32_T nf,
   // The integer check passes whole numbers of any size.
   if (N > 2147483647.0) raiseSizeOverflow(frame, &sites.pathLengthRange);
   resize2D(frame, forecasts, 1, length, &sites.growth);
-  for (int32_T k = 0; k < length; ++k) forecasts->data[k] = 0.0;
+  std::fill_n(forecasts->data, length, 0.0);
   return length;
 }
 
@@ -74,65 +70,68 @@ void copyHistory(const CallFrame* frame, const ForecastSites& sites,
   for (int32_T m = 0; m < nf; ++m) forecasts->data[m] = ystar->data[first - 1 + m];
 }
 
-// target <- matrix(row, :).
-void takeRow(const CallFrame* frame, const ForecastSites& sites, const emxDynArray_real_T* matrix,
-             int32_T row, const BoundsSiteInfo& rowSite, emxDynArray_real_T* target) {
+// matrix(row, :), once the row has passed its bounds check.
+CoefficientRow takeRow(const CallFrame* frame, const emxDynArray_real_T* matrix, int32_T row,
+                       const BoundsSiteInfo& rowSite) {
   const int32_T rows = matrix->size[0];
-  const int32_T columns = matrix->size[1];
   checkBounds(row, rows, rowSite, frame);
-  resize2D(frame, target, 1, columns, &sites.growth);
-  for (int32_T m = 0; m < columns; ++m) target->data[m] = matrix->data[(row - 1) + rows * m];
+  return CoefficientRow{matrix->data + (row - 1), rows, {1, matrix->size[1]}};
 }
 
 // Mean absolute value of beta(j - 15 .. j), summed from position j down;
-// all sixteen positions are checked before any is read.
-real_T tailMean(const CallFrame* frame, const ForecastSites& sites,
-                const emxDynArray_real_T* beta, int32_T j) {
-  const int32_T length = beta->size[1];
-  for (int32_T q = 0; q < 16; ++q) checkBounds(j - q, length, sites.tailWindow, frame);
-  real_T total = muDoubleScalarAbs(beta->data[j - 1]);
-  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(beta->data[j - 1 - q]);
+// all sixteen positions are checked before any is read. `weights` holds
+// the `length` positions of beta.
+real_T tailMean(const CallFrame* frame, const ForecastSites& sites, const real_T* weights,
+                int32_T length, int32_T j) {
+  checkBoundsDescending(j, 16, length, sites.tailWindow, frame);
+  const real_T* last = weights + (j - 1);
+  real_T total = muDoubleScalarAbs(last[0]);
+  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(last[-q]);
   return total / 16.0;
 }
 
 // Fills beta (1 x (T + na)) with na - 1 leading zeros, the unit weight at
 // position na and then psi_1, psi_2, ... until the tail mean drops below
 // 1e-10 or position lags + na is filled. Returns that last position, the
-// end of the weights the step keeps.
-int64_t expandWeights(const CallFrame* frame, const ForecastSites& sites, int32_T lags,
-                      int32_T T, WorkRows& work) {
-  const emxDynArray_real_T* phiRow = work.phiRow;
+// end of the weights the step keeps. Kept out of line: inlined into the
+// step, its loop runs short of registers and keeps the tail mean in memory.
+[[gnu::noinline]] int64_t expandWeights(const CallFrame* frame, const ForecastSites& sites,
+                                        int32_T lags, int32_T T, const CoefficientRow& phiRow,
+                                        WorkRows& work) {
   emxDynArray_real_T* beta = work.beta;
-  const int32_T na = phiRow->size[1];
+  const int32_T na = phiRow.extents[1];
 
   if (int64_t(T) + na > INT32_MAX) raiseSizeOverflow(frame, &sites.betaCreation);
   const int32_T length = T + na;
   resize2D(frame, beta, 1, length, &sites.growth);
-  for (int32_T k = 0; k < length; ++k) beta->data[k] = 0.0;
+  std::fill_n(beta->data, length, 0.0);
   checkBounds(na, length, sites.unitWeight, frame);
   beta->data[na - 1] = 1.0;
 
   // Compared in 64 bits: for vendrik, ne + na may exceed the 32-bit range.
   const int64_t last = int64_t(lags) + na;
+  // The operands of every step have the extents of phiRow, so their size
+  // check passes or fails at once; the window's bounds hold for every step
+  // that the check of position j lets through.
+  const int32_T windowExtents[2] = {1, na};
+  checkSizeEqND(phiRow.extents, windowExtents, sites.recursionOperands, frame);
   const CallFrame sumFrame = nestedFrame(frame, &sites.recursionSum);
+  const real_T* phi = phiRow.values;
+  const int32_T stride = phiRow.stride;
+  real_T* weights = beta->data;
   int32_T j = na;
   real_T tail = 1.0;
   bool finished = false;
   while (!finished) {
     ++j;
-    emxDynArray_real_T* window = work.recursionWindow;
-    resize2D(frame, window, 1, na, &sites.growth);
-    for (int32_T m = 1; m <= na; ++m) {
-      const int32_T position = checkBounds(j - m, beta->size[1], sites.recursionWindow, frame);
-      window->data[m - 1] = beta->data[position - 1];
-    }
-    checkSizeEqND(phiRow->size, window->size, sites.recursionOperands, frame);
-    emxDynArray_real_T* products = work.recursionProducts;
-    resize2D(frame, products, 1, na, &sites.growth);
-    for (int32_T m = 0; m < na; ++m) products->data[m] = phiRow->data[m] * window->data[m];
-    checkBounds(j, beta->size[1], sites.recursionTarget, frame);
-    beta->data[j - 1] = sum(&sumFrame, products);
-    if (j > 15) tail = tailMean(frame, sites, beta, j);
+    // beta(j) = phi(1) * beta(j - 1) + ... + phi(na) * beta(j - na).
+    checkBoundsDescending(j - 1, na, length, sites.recursionWindow, frame);
+    checkBounds(j, length, sites.recursionTarget, frame);
+    if (sumFails(1, na)) raiseSumFailure(&sumFrame, 1, na);
+    real_T total = phi[0] * weights[j - 2];  // na >= 1: position na passed its check
+    for (int32_T m = 2; m <= na; ++m) total += phi[stride * (m - 1)] * weights[j - m - 1];
+    weights[j - 1] = total;
+    if (j > 15) tail = tailMean(frame, sites, weights, length, j);
     finished = tail < 1e-10 || j == last;  // a NaN tail mean never finishes
     pollInterrupt(frame);
   }
@@ -141,39 +140,40 @@ int64_t expandWeights(const CallFrame* frame, const ForecastSites& sites, int32_
 
 // beta <- beta(na .. last), so that beta(k) = psi_(k-1). The kept weights
 // move towards the front in place; the storage keeps its capacity.
-void trimWeights(const CallFrame* frame, const ForecastSites& sites, int64_t last,
+void trimWeights(const CallFrame* frame, const ForecastSites& sites, int64_t last, int32_T na,
                  WorkRows& work) {
   emxDynArray_real_T* beta = work.beta;
-  const int32_T na = work.phiRow->size[1];
   checkBounds(na, beta->size[1], sites.weightTrim, frame);
   if (last > INT32_MAX) raiseSizeOverflow(frame, &sites.weightTrimRange);
   checkBounds(int32_T(last), beta->size[1], sites.weightTrim, frame);
   const int32_T kept = int32_T(last) - na + 1;
-  for (int32_T k = 0; k < kept; ++k) beta->data[k] = beta->data[na - 1 + k];
+  std::memmove(beta->data, beta->data + (na - 1), sizeof(real_T) * size_t(kept));
   resize2D(frame, beta, 1, kept, &sites.growth);
 }
 
 // laggedProducts(m) = forecasts(t - m) * fhiRow(m), m = 1 .. nf.
 void laggedTerm(const CallFrame* frame, const ForecastSites& sites,
-                const emxDynArray_real_T* forecasts, int32_T t, WorkRows& work) {
-  const emxDynArray_real_T* fhiRow = work.fhiRow;
-  const int32_T nf = fhiRow->size[1];
-  emxDynArray_real_T* window = work.laggedWindow;
-  resize2D(frame, window, 1, nf, &sites.growth);
-  for (int32_T m = 1; m <= nf; ++m) {
-    const int32_T position = checkBounds(t - m, forecasts->size[1], sites.laggedWindow, frame);
-    window->data[m - 1] = forecasts->data[position - 1];
-  }
-  checkSizeEqND(fhiRow->size, window->size, sites.laggedOperands, frame);
+                const emxDynArray_real_T* forecasts, int32_T t, const CoefficientRow& fhiRow,
+                WorkRows& work) {
+  const int32_T nf = fhiRow.extents[1];
+  checkBoundsDescending(t - 1, nf, forecasts->size[1], sites.laggedWindow, frame);
+  const int32_T windowExtents[2] = {1, nf};
+  checkSizeEqND(fhiRow.extents, windowExtents, sites.laggedOperands, frame);
   emxDynArray_real_T* products = work.laggedProducts;
   resize2D(frame, products, 1, nf, &sites.growth);
-  for (int32_T m = 0; m < nf; ++m) products->data[m] = window->data[m] * fhiRow->data[m];
+  const real_T* path = forecasts->data;
+  const real_T* fhi = fhiRow.values;
+  real_T* productValues = products->data;
+  for (int32_T m = 1; m <= nf; ++m) {
+    productValues[m - 1] = path[t - m - 1] * fhi[fhiRow.stride * (m - 1)];
+  }
 }
 
-// shockProducts(k) = beta(k) * eplus(s + k - 1): the weights 1 .. length(beta) - s
-// against the shocks s .. ne, which must be as many.
-void shockTerm(const CallFrame* frame, const ForecastSites& sites,
-               const emxDynArray_real_T* eplus, int32_T s, WorkRows& work) {
+// The checks of the shock term beta(k) * eplus(s + k - 1): the weights
+// 1 .. length(beta) - s against the shocks s .. ne, which must be as many.
+// Returns their count.
+int32_T checkShockTerm(const CallFrame* frame, const ForecastSites& sites,
+                       const emxDynArray_real_T* eplus, int32_T s, const WorkRows& work) {
   const emxDynArray_real_T* beta = work.beta;
   const int32_T ne = eplus->size[0];
   const int32_T e = beta->size[1] - s;
@@ -193,11 +193,19 @@ void shockTerm(const CallFrame* frame, const ForecastSites& sites,
   const int32_T weightExtents[2] = {1, weightCount};
   const int32_T shockExtents[2] = {1, shockCount};
   checkSizeEqND(weightExtents, shockExtents, sites.shockOperands, frame);
-  emxDynArray_real_T* products = work.shockProducts;
-  resize2D(frame, products, 1, weightCount, &sites.growth);
-  for (int32_T k = 0; k < weightCount; ++k) {
-    products->data[k] = beta->data[k] * eplus->data[s - 1 + k];
-  }
+  return weightCount;
+}
+
+// beta(1) * eplus(s) + ... + beta(count) * eplus(s + count - 1).
+real_T shockSum(const CallFrame* sumFrame, const emxDynArray_real_T* eplus, int32_T s,
+                int32_T count, const WorkRows& work) {
+  if (sumFails(1, count)) raiseSumFailure(sumFrame, 1, count);
+  if (count == 0) return 0.0;
+  const real_T* weights = work.beta->data;
+  const real_T* shocks = eplus->data + (s - 1);
+  real_T total = weights[0] * shocks[0];
+  for (int32_T k = 1; k < count; ++k) total += weights[k] * shocks[k];
+  return total;
 }
 
 // One forecast step: forecasts(nf + s).
@@ -207,27 +215,25 @@ void forecastStep(const CallFrame* frame, const ForecastSites& sites, int32_T la
                   emxDynArray_real_T* forecasts, WorkRows& work) {
   const int32_T nf = postfhi->size[1];
   const int32_T t = (s - 1) + (nf + 1);
-  takeRow(frame, sites, postphi, s, sites.phiRowIndex, work.phiRow);
-  takeRow(frame, sites, postfhi, s, sites.fhiRowIndex, work.fhiRow);
-  const int64_t last = expandWeights(frame, sites, lags, ystar->size[0], work);
-  trimWeights(frame, sites, last, work);
-  laggedTerm(frame, sites, forecasts, t, work);
-  shockTerm(frame, sites, eplus, s, work);
+  const CoefficientRow phiRow = takeRow(frame, postphi, s, sites.phiRowIndex);
+  const CoefficientRow fhiRow = takeRow(frame, postfhi, s, sites.fhiRowIndex);
+  const int64_t last = expandWeights(frame, sites, lags, ystar->size[0], phiRow, work);
+  trimWeights(frame, sites, last, phiRow.extents[1], work);
+  laggedTerm(frame, sites, forecasts, t, fhiRow, work);
+  const int32_T shockCount = checkShockTerm(frame, sites, eplus, s, work);
 
   checkBounds(t, forecasts->size[1], sites.pathPosition, frame);
   const CallFrame sumFrame = nestedFrame(frame, &sites.stepSum);
-  const real_T shocks = sum(&sumFrame, work.shockProducts);
+  const real_T shocks = shockSum(&sumFrame, eplus, s, shockCount, work);
   const real_T lagged = sum(&sumFrame, work.laggedProducts);
   forecasts->data[t - 1] = shocks + lagged;
   pollInterrupt(frame);
 }
 
-// forecasts <- forecasts(nf + 1 .. N), through a temporary row.
+// forecasts <- forecasts(nf + 1 .. N): the kept values move to the front in
+// place; the storage keeps its capacity.
 void trimPath(const CallFrame* frame, const ForecastSites& sites, int32_T nf,
               emxDynArray_real_T* forecasts) {
-  emlrtHeapReferenceStackEnterFcnR2012b(frame);
-  emxDynArray_real_T* kept = nullptr;
-  emxInit_real_T(frame, &kept, 2, &sites.growth, true);
   const int32_T N = forecasts->size[1];
   int32_T count = 0;
   if (nf < N) {
@@ -235,12 +241,10 @@ void trimPath(const CallFrame* frame, const ForecastSites& sites, int32_T nf,
     checkBounds(N, N, sites.pathTrim, frame);
     count = N - nf;
   }
-  resize2D(frame, kept, 1, count, &sites.growth);
-  for (int32_T k = 0; k < count; ++k) kept->data[k] = forecasts->data[nf + k];
+  if (count > 0) {
+    std::memmove(forecasts->data, forecasts->data + nf, sizeof(real_T) * size_t(count));
+  }
   resize2D(frame, forecasts, 1, count, &sites.growth);
-  for (int32_T k = 0; k < count; ++k) forecasts->data[k] = kept->data[k];
-  emxFree_real_T(&kept);
-  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ struct ForecastSites {
   ErrorSiteInfo growth;          // creation of the other work rows, every growth
   ErrorSiteInfo pathLengthRange;  // nf + h beyond the largest extent
   ErrorSiteInfo loopRange;
-  ErrorSiteInfo phiRowCreation;
-  ErrorSiteInfo fhiRowCreation;
   ErrorSiteInfo betaCreation;       // also T + na beyond the largest extent
   ErrorSiteInfo weightTrimRange;    // the trim's end beyond the largest extent
 
@@ -67,8 +65,6 @@ constexpr ForecastSites forecastSites(const char* word, const char* path, int32_
   sites.growth = ErrorSiteInfo{1, 26, word, path};
   sites.pathLengthRange = error(8, 21);
   sites.loopRange = error(11, 1);
-  sites.phiRowCreation = error(12, 5);
-  sites.fhiRowCreation = error(13, 5);
   sites.betaCreation = error(14, 5);
   sites.weightTrimRange = error(27, 12);
 

@@ -1,5 +1,7 @@
 #include "forecast/sum.h"
 
+#include <cstdlib>
+
 #include "runtime/identified_errors.h"
 #include "runtime/toolbox_paths.h"
 
@@ -17,21 +19,17 @@ const ErrorSiteInfo kSpecialEmpty = {39, 9, "sumprod", SUMPROD_FILE};
 
 }  // namespace
 
-real_T sum(const CallFrame* frame, const emxDynArray_real_T* x) {
+void raiseSumFailure(const CallFrame* frame, int32_T rows, int32_T n) {
   // The library's own call chain; the counted-loop guard adds its frame
   // (eml_int_forloop_overflow_check, line 20) below the innermost one.
   const CallFrame sumFrame = nestedFrame(frame, &kSumCall);
   const CallFrame sumprodFrame = nestedFrame(&sumFrame, &kSumprodCall);
   const CallFrame combineFrame = nestedFrame(&sumprodFrame, &kCombineCall);
 
-  if (x->size[0] == 0 && x->size[1] == 0) {
+  if (rows == 0 && n == 0) {
     emlrtErrorWithMessageIdR2012b(&sumFrame, &kSpecialEmpty,
                                   "Coder:toolbox:UnsupportedSpecialEmpty", 0);
   }
-  const int32_T n = x->size[1];
-  if (n == 0) return 0.0;
-  real_T y = x->data[0];
   guardCountedLoop(&combineFrame, n);
-  for (int32_T k = 1; k < n; ++k) y += x->data[k];
-  return y;
+  std::abort();  // every other row that reaches this function overflows the guard
 }

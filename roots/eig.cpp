@@ -28,20 +28,49 @@ const ErrorSiteInfo kPairArrays = {1, 34, "eml_xgeev", XGEEV_FILE};
 const ErrorSiteInfo kResultGrowth = {1, 1, "eig", EIG_FILE};
 const ErrorSiteInfo kDimensionsAgree = {13, 15, "rdivide", RDIVIDE_FILE};
 
+// The frames the driver's calls run in, from eig's own down to the
+// generalized driver's.
+struct DriverFrames {
+  explicit DriverFrames(const CallFrame* frame)
+      : xgeev(nestedFrame(frame, &kXgeevCall)),
+        lapack(nestedFrame(&xgeev, &kLapackXgeevCall)),
+        zggev(nestedFrame(&lapack, &kZggevCall)) {}
+  const CallFrame xgeev;
+  const CallFrame lapack;
+  const CallFrame zggev;
+};
+
 }  // namespace
+
+void createEigWork(const CallFrame* frame, EigWork& work) {
+  emxInit_creal_T(frame, &work.alpha, 1, &kPairArrays, true);
+  emxInit_creal_T(frame, &work.beta, 1, &kPairArrays, true);
+  const DriverFrames frames(frame);
+  createZggevWork(&frames.zggev, work);
+}
+
+void releaseEigWork(EigWork& work) {
+  releaseZggevWork(work);
+  emxFree_creal_T(&work.beta);
+  emxFree_creal_T(&work.alpha);
+}
 
 void eig(const CallFrame* frame, const emxDynArray_creal_T* A, emxDynArray_creal_T* e) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
-  emxDynArray_creal_T* alpha = nullptr;
-  emxDynArray_creal_T* beta = nullptr;
-  emxInit_creal_T(frame, &alpha, 1, &kPairArrays, true);
-  emxInit_creal_T(frame, &beta, 1, &kPairArrays, true);
+  EigWork work{};
+  createEigWork(frame, work);
+  eig(frame, A, e, work);
+  releaseEigWork(work);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}
 
-  const CallFrame xgeevFrame = nestedFrame(frame, &kXgeevCall);
-  const CallFrame lapackFrame = nestedFrame(&xgeevFrame, &kLapackXgeevCall);
-  const CallFrame zggevFrame = nestedFrame(&lapackFrame, &kZggevCall);
+void eig(const CallFrame* frame, const emxDynArray_creal_T* A, emxDynArray_creal_T* e,
+         EigWork& work) {
+  emxDynArray_creal_T* alpha = work.alpha;
+  emxDynArray_creal_T* beta = work.beta;
+  const DriverFrames frames(frame);
   int32_T info = 0;
-  eml_matlab_zggev(&zggevFrame, A, alpha, beta, &info);
+  eml_matlab_zggev(&frames.zggev, A, alpha, beta, &info, work);
 
   const int32_T n = alpha->size[0];
   if (n != beta->size[0]) {
@@ -55,8 +84,4 @@ void eig(const CallFrame* frame, const emxDynArray_creal_T* A, emxDynArray_creal
     const CallFrame warningFrame = nestedFrame(frame, &kWarningCall);
     eml_warning(&warningFrame, "MATLAB:eig:NoConvergence");
   }
-
-  emxFree_creal_T(&beta);
-  emxFree_creal_T(&alpha);
-  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
 }

@@ -3,16 +3,43 @@
 // balancing, Hessenberg reduction and the QZ iteration.
 #pragma once
 
+#include "roots/qz.h"
 #include "runtime/dyn_array.h"
+
+// The driver's work arrays: the pairs, the working copy of A, the
+// balancing record and the iteration's copy. A caller that finds the
+// eigenvalues of many matrices creates them once, registered in its own
+// scope at `frame` (the frame eig itself is called with), and releases
+// them after the last call.
+struct EigWork {
+  emxDynArray_creal_T* alpha;
+  emxDynArray_creal_T* beta;
+  emxDynArray_creal_T* H;
+  emxDynArray_int32_T* rscale;
+  QzWork qz;
+};
+void createEigWork(const CallFrame* frame, EigWork& work);
+void releaseEigWork(EigWork& work);
 
 // e <- the N eigenvalues of the N x N matrix A (N >= 1), by diagonal
 // position of the final triangular form. Warns "MATLAB:eig:NoConvergence"
 // when the iteration gives up; the eigenvalues it did not find are NaN.
+// The first form creates its work arrays itself.
 void eig(const CallFrame* frame, const emxDynArray_creal_T* A, emxDynArray_creal_T* e);
+void eig(const CallFrame* frame, const emxDynArray_creal_T* A, emxDynArray_creal_T* e,
+         EigWork& work);
 
-// The pairs (alpha, beta) of A with B = I, and the QZ iteration's info.
+// The generalized driver's part of EigWork (H, rscale, qz), created and
+// registered at the frame the driver is called with.
+void createZggevWork(const CallFrame* frame, EigWork& work);
+void releaseZggevWork(EigWork& work);
+
+// The pairs (alpha, beta) of A with B = I, and the QZ iteration's info,
+// with the working copy of A, the balancing record and the iteration's
+// work from `work`.
 void eml_matlab_zggev(const CallFrame* frame, const emxDynArray_creal_T* A,
-                      emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta, int32_T* info);
+                      emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta, int32_T* info,
+                      EigWork& work);
 
 // Largest element modulus of X; NaN as soon as one modulus is NaN.
 real_T eml_matlab_zlangeM(const emxDynArray_creal_T* X);

@@ -32,6 +32,11 @@ int32_T sliceLength(const CallFrame* frame, real_T m, const ErrorSiteInfo* growt
 
 }  // namespace
 
+void createPeriodRootsWork(const CallFrame* frame, const PeriodSites& sites, PeriodWork& work) {
+  const CallFrame callFrame = nestedFrame(frame, sites.call);
+  createRootsWork(&callFrame, work.roots);
+}
+
 real_T periodMaxModulus(const CallFrame* frame, const PeriodSites& sites,
                         const emxDynArray_real_T* parvec, real_T p, real_T periodsBefore,
                         PeriodWork& work) {
@@ -52,7 +57,7 @@ real_T periodMaxModulus(const CallFrame* frame, const PeriodSites& sites,
   for (int32_T k = 0; k < m; ++k) work.polyvec->data[k + 1] = -work.coefvec->data[k];
 
   const CallFrame callFrame = nestedFrame(frame, sites.call);
-  roots(&callFrame, work.polyvec, work.rts);
+  roots(&callFrame, work.polyvec, work.rts, work.roots);
   const int32_T rootCount = work.rts->size[0];
   resize1D(frame, work.modvec, rootCount, sites.modulusGrowth);
   for (int32_T k = 0; k < rootCount; ++k) {

@@ -2,6 +2,7 @@
 // two root-modulus kernels, which differ only in their site records.
 #pragma once
 
+#include "roots/roots.h"
 #include "runtime/dyn_array.h"
 
 // The sites of one kernel's per-period computation.
@@ -15,13 +16,18 @@ struct PeriodSites {
   const ErrorSiteInfo* modulusGrowth;
 };
 
-// Work arrays reused from period to period.
+// Work arrays reused from period to period: the kernel's own, then those
+// of roots, which the kernel creates with createPeriodRootsWork.
 struct PeriodWork {
   emxDynArray_real_T* coefvec;
   emxDynArray_real_T* polyvec;
   emxDynArray_creal_T* rts;
   emxDynArray_real_T* modvec;
+  RootsWork roots;
 };
+
+// Creates work.roots in the frame that roots is called with.
+void createPeriodRootsWork(const CallFrame* frame, const PeriodSites& sites, PeriodWork& work);
 
 // The period whose slice starts after `periodsBefore` periods of p
 // coefficients: max |z| over the roots of

@@ -27,10 +27,24 @@ creal_T eml_complex_scalar_sqrt(const creal_T& x);
 // a - divisor * trunc(a / divisor).
 int32_T mod(int32_T a, int32_T divisor);
 
+// The iteration's work array, its copy of H. A caller that iterates on
+// many matrices creates it once, registered in its own scope at `frame`
+// (the frame the iteration itself is called with), and releases it after
+// the last call.
+struct QzWork {
+  emxDynArray_creal_T* H;
+};
+void createQzWork(const CallFrame* frame, QzWork& work);
+void releaseQzWork(QzWork& work);
+
 // Eigenvalues alpha(k) / beta(k) of the Hessenberg block ilo..ihi of H,
 // with the diagonal of H outside it. H itself is left unchanged. On
 // failure to converge, info is the row where the iteration stopped and
-// positions 1..info of alpha and beta are NaN.
+// positions 1..info of alpha and beta are NaN. The first form creates its
+// work array itself.
 void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int32_T ilo,
                        int32_T ihi, emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta,
                        int32_T* info);
+void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int32_T ilo,
+                       int32_T ihi, emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta,
+                       int32_T* info, QzWork& work);

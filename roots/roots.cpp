@@ -75,18 +75,35 @@ int32_T leadingRatios(const real_T* c, int32_T k1, int32_T d, real_T* q) {
 
 }  // namespace
 
+void createRootsWork(const CallFrame* frame, RootsWork& work) {
+  emxInit_real_T(frame, &work.ratios, 2, &kRatioCreation, true);
+  emxInit_creal_T(frame, &work.companion, 2, &kCompanionCreation, true);
+  emxInit_creal_T(frame, &work.eigenvalues, 1, &kEigenvalueCreation, true);
+  const CallFrame eigFrame = nestedFrame(frame, &kEigCall);
+  createEigWork(&eigFrame, work.eig);
+}
+
+void releaseRootsWork(RootsWork& work) {
+  releaseEigWork(work.eig);
+  emxFree_creal_T(&work.eigenvalues);
+  emxFree_creal_T(&work.companion);
+  emxFree_real_T(&work.ratios);
+}
+
 void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_creal_T* r) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  RootsWork work{};
+  createRootsWork(frame, work);
+  roots(frame, c, r, work);
+  releaseRootsWork(work);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}
+
+void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_creal_T* r,
+           RootsWork& work) {
   const int32_T n = c->size[1];
   const real_T* coefficients = c->data;
   rejectNonFinite(frame, c, n);
-
-  emxDynArray_real_T* ratios = nullptr;
-  emxDynArray_creal_T* companion = nullptr;
-  emxDynArray_creal_T* eigenvalues = nullptr;
-  emxInit_real_T(frame, &ratios, 2, &kRatioCreation, true);
-  emxInit_creal_T(frame, &companion, 2, &kCompanionCreation, true);
-  emxInit_creal_T(frame, &eigenvalues, 1, &kEigenvalueCreation, true);
   zeroRoots(frame, r, n > 0 ? n - 1 : 0, kGrowth);
 
   int32_T k1 = 1;
@@ -99,32 +116,31 @@ void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_crea
 
   if (k1 >= k2) {
     zeroRoots(frame, r, nz, kZeroRootsOnly);
-  } else {
-    resize2D(frame, ratios, 1, n, &kGrowth);
-    const int32_T d = leadingRatios(coefficients, k1, k2 - k1, ratios->data);
-    if (d < 1) {
-      zeroRoots(frame, r, nz, kAllDropped);
-    } else {
-      assertThat(frame, d <= n, kDimensionAssertion);
-      resize2D(frame, companion, d, d, &kGrowth);
-      for (int32_T k = 0; k < d * d; ++k) companion->data[k] = creal_T{0.0, 0.0};
-      const real_T* q = ratios->data;
-      for (int32_T k = 1; k < d; ++k) {
-        companion->data[d * (k - 1)] = creal_T{-q[k - 1], 0.0};
-        companion->data[k + d * (k - 1)] = creal_T{1.0, 0.0};
-      }
-      companion->data[d * (d - 1)] = creal_T{-q[d - 1], 0.0};
-
-      const CallFrame eigFrame = nestedFrame(frame, &kEigCall);
-      eig(&eigFrame, companion, eigenvalues);
-      assertThat(frame, nz + d <= n, kRootCountAssertion);
-      resize1D(frame, r, nz + d, &kAllRoots);
-      for (int32_T k = 0; k < d; ++k) r->data[nz + k] = eigenvalues->data[k];
-    }
+    return;
   }
+  emxDynArray_real_T* ratios = work.ratios;
+  resize2D(frame, ratios, 1, n, &kGrowth);
+  const int32_T d = leadingRatios(coefficients, k1, k2 - k1, ratios->data);
+  if (d < 1) {
+    zeroRoots(frame, r, nz, kAllDropped);
+    return;
+  }
+  assertThat(frame, d <= n, kDimensionAssertion);
+  emxDynArray_creal_T* companion = work.companion;
+  resize2D(frame, companion, d, d, &kGrowth);
+  creal_T* A = companion->data;
+  for (int32_T k = 0; k < d * d; ++k) A[k] = creal_T{0.0, 0.0};
+  const real_T* q = ratios->data;
+  for (int32_T k = 1; k < d; ++k) {
+    A[d * (k - 1)] = creal_T{-q[k - 1], 0.0};
+    A[k + d * (k - 1)] = creal_T{1.0, 0.0};
+  }
+  A[d * (d - 1)] = creal_T{-q[d - 1], 0.0};
 
-  emxFree_creal_T(&eigenvalues);
-  emxFree_creal_T(&companion);
-  emxFree_real_T(&ratios);
-  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+  const CallFrame eigFrame = nestedFrame(frame, &kEigCall);
+  emxDynArray_creal_T* eigenvalues = work.eigenvalues;
+  eig(&eigFrame, companion, eigenvalues, work.eig);
+  assertThat(frame, nz + d <= n, kRootCountAssertion);
+  resize1D(frame, r, nz + d, &kAllRoots);
+  for (int32_T k = 0; k < d; ++k) r->data[nz + k] = eigenvalues->data[k];
 }

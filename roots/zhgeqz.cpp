@@ -20,7 +20,7 @@
 // last subdiagonal entries. After 30 passes per row of the active block
 // the iteration gives up: info = ilast and alpha, beta are NaN + 0i in
 // positions 1..ilast; the eigenvalues already deflated keep their values.
-// Ends the call only when its work copy cannot be allocated.
+// Ends the call only when its work copy cannot be allocated or grown.
 #include "roots/qz.h"
 
 #include <limits>
@@ -42,9 +42,18 @@ const ErrorSiteInfo kWorkArray = {1, 36, "eml_matlab_zhgeqz",
 creal_T minus(const creal_T& a, const creal_T& b) { return creal_T{a.re - b.re, a.im - b.im}; }
 creal_T plus(const creal_T& a, const creal_T& b) { return creal_T{a.re + b.re, a.im + b.im}; }
 
+// H(i, j), 1-based, through a pointer kept for the whole iteration, which
+// never moves H's storage.
+struct Elements {
+  creal_T* data;
+  int32_T rows;
+  creal_T& operator()(int32_T i, int32_T j) const { return data[(i - 1) + rows * (j - 1)]; }
+};
+
 // The state the passes share.
 struct Iteration {
   emxDynArray_creal_T* H;
+  Elements h;
   int32_T ilo;
   real_T atol;
   real_T ascale;
@@ -64,7 +73,7 @@ void findSplit(Iteration& it) {
       it.ifirst = j;
       return;
     }
-    creal_T& sub = element(it.H, j, j - 1);
+    creal_T& sub = it.h(j, j - 1);
     if (abs1(sub) <= it.atol) {
       sub = creal_T{0.0, 0.0};
       it.ifirst = j;
@@ -76,14 +85,14 @@ void findSplit(Iteration& it) {
 // The eigenvalue of the trailing 2 x 2 block closer to H(l, l) by
 // modulus, ties going to H(m, m) - (t - d); records t -/+ d in ts.
 creal_T wilkinsonShift(Iteration& it) {
-  const emxDynArray_creal_T* H = it.H;
+  const Elements& H = it.h;
   const int32_T m = it.ilast - 1;
   const int32_T l = it.ilast;
-  const creal_T& hmm = element(H, m, m);
-  const creal_T& hll = element(H, l, l);
+  const creal_T& hmm = H(m, m);
+  const creal_T& hll = H(l, l);
   const creal_T t = {(hmm.re - hll.re) / 2.0, (hmm.im - hll.im) / 2.0};
-  const creal_T& a = element(H, l, m);
-  const creal_T& b = element(H, m, l);
+  const creal_T& a = H(l, m);
+  const creal_T& b = H(m, l);
   const creal_T radicand = {(t.re * t.re - t.im * t.im) + (a.re * b.re - a.im * b.im),
                             2.0 * (t.re * t.im) + (a.im * b.re + a.re * b.im)};
   const creal_T d = eml_complex_scalar_sqrt(radicand);
@@ -93,7 +102,7 @@ creal_T wilkinsonShift(Iteration& it) {
   const creal_T sigmaB = minus(hmm, tPlusD);
   const creal_T fromA = minus(sigmaA, hll);
   const creal_T fromB = minus(sigmaB, hll);
-  if (muDoubleScalarHypot(fromA.re, fromA.im) <= muDoubleScalarHypot(fromB.re, fromB.im)) {
+  if (modulusAtMost(fromA, fromB)) {
     it.ts = tMinusD;
     return sigmaA;
   }
@@ -105,20 +114,20 @@ creal_T wilkinsonShift(Iteration& it) {
 // rotation generated there would leave H(j, j - 1) negligible. Returns
 // istart and sets ctemp, the leading entry of the first rotation.
 int32_T sweepStart(const Iteration& it, const creal_T& shift, creal_T* ctemp) {
-  const emxDynArray_creal_T* H = it.H;
+  const Elements& H = it.h;
   for (int32_T j = it.ilast - 1; j > it.ifirst; --j) {
-    *ctemp = minus(element(H, j, j), shift);
+    *ctemp = minus(H(j, j), shift);
     real_T temp = abs1(*ctemp) * it.ascale;
-    real_T temp2 = abs1(element(H, j + 1, j)) * it.ascale;
+    real_T temp2 = abs1(H(j + 1, j)) * it.ascale;
     const real_T tempr = temp > temp2 ? temp : temp2;
     if (tempr < 1.0 && tempr != 0.0) {
       temp /= tempr;
       temp2 /= tempr;
     }
-    if (abs1(element(H, j, j - 1)) * temp2 <= it.atol * temp) return j;
+    if (abs1(H(j, j - 1)) * temp2 <= it.atol * temp) return j;
   }
   *ctemp = it.ifirst == it.ilast - 1 ? it.ts
-                                     : minus(element(H, it.ifirst, it.ifirst), shift);
+                                     : minus(H(it.ifirst, it.ifirst), shift);
   return it.ifirst;
 }
 
@@ -126,15 +135,16 @@ int32_T sweepStart(const Iteration& it, const creal_T& shift, creal_T* ctemp) {
 // shift, the following ones chase the bulge down the subdiagonal.
 void sweep(Iteration& it, int32_T istart, const creal_T& ctemp) {
   emxDynArray_creal_T* H = it.H;
+  const Elements& at = it.h;
   real_T c;
   creal_T s;
-  eml_matlab_zlartg(ctemp, element(H, istart + 1, istart), &c, &s);
+  eml_matlab_zlartg(ctemp, at(istart + 1, istart), &c, &s);
   for (int32_T j = istart; j < it.ilast; ++j) {
     if (j > istart) {
       creal_T r;
-      eml_matlab_zlartg(element(H, j, j - 1), element(H, j + 1, j - 1), &c, &s, &r);
-      element(H, j, j - 1) = r;
-      element(H, j + 1, j - 1) = creal_T{0.0, 0.0};
+      eml_matlab_zlartg(at(j, j - 1), at(j + 1, j - 1), &c, &s, &r);
+      at(j, j - 1) = r;
+      at(j + 1, j - 1) = creal_T{0.0, 0.0};
     }
     eml_zrot_rows(H, c, s, j, j + 1, j, it.ilast);
     s.re = -s.re;
@@ -153,7 +163,7 @@ void iterate(Iteration& it) {
   if (mod(it.iiter, kExceptionalPeriod) != 0) {
     shift = wilkinsonShift(it);
   } else {
-    it.eshift = plus(it.eshift, element(it.H, it.ilast, it.ilast - 1));
+    it.eshift = plus(it.eshift, it.h(it.ilast, it.ilast - 1));
     shift = it.eshift;
   }
   creal_T ctemp;
@@ -169,7 +179,7 @@ bool runPasses(const CallFrame* frame, Iteration& it, int32_T ihi, emxDynArray_c
   for (int32_T jiter = 1; jiter <= maxit; ++jiter) {
     bool deflate = it.ilast == it.ilo;
     if (!deflate) {
-      creal_T& sub = element(it.H, it.ilast, it.ilast - 1);
+      creal_T& sub = it.h(it.ilast, it.ilast - 1);
       if (abs1(sub) <= it.atol) {
         sub = creal_T{0.0, 0.0};
         deflate = true;
@@ -179,7 +189,7 @@ bool runPasses(const CallFrame* frame, Iteration& it, int32_T ihi, emxDynArray_c
       iterate(it);
       continue;
     }
-    alpha->data[it.ilast - 1] = element(it.H, it.ilast, it.ilast);
+    alpha->data[it.ilast - 1] = it.h(it.ilast, it.ilast);
     --it.ilast;
     if (it.ilast < it.ilo) return true;
     it.iiter = 0;
@@ -191,13 +201,28 @@ bool runPasses(const CallFrame* frame, Iteration& it, int32_T ihi, emxDynArray_c
 
 }  // namespace
 
+void createQzWork(const CallFrame* frame, QzWork& work) {
+  emxInit_creal_T(frame, &work.H, 2, &kWorkArray, true);
+}
+
+void releaseQzWork(QzWork& work) { emxFree_creal_T(&work.H); }
+
 void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int32_T ilo,
                        int32_T ihi, emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta,
                        int32_T* info) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  QzWork work{};
+  createQzWork(frame, work);
+  eml_matlab_zhgeqz(frame, H, ilo, ihi, alpha, beta, info, work);
+  releaseQzWork(work);
+  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+}
+
+void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int32_T ilo,
+                       int32_T ihi, emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta,
+                       int32_T* info, QzWork& qzWork) {
   const int32_T n = H->size[0];
-  emxDynArray_creal_T* work = nullptr;
-  emxInit_creal_T(frame, &work, 2, &kWorkArray, true);
+  emxDynArray_creal_T* work = qzWork.H;
   resize2D(frame, work, n, n, &kWorkArray);
   for (int32_T k = 0; k < n * n; ++k) work->data[k] = H->data[k];
 
@@ -214,6 +239,7 @@ void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int
   const real_T scaledNorm = kPrecision * anorm;
   Iteration it{};
   it.H = work;
+  it.h = Elements{work->data, n};
   it.ilo = ilo;
   it.atol = scaledNorm > kSafeMinimum ? scaledNorm : kSafeMinimum;
   it.ascale = anorm > kSafeMinimum ? 1.0 / anorm : 1.0 / kSafeMinimum;
@@ -236,7 +262,4 @@ void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int
       beta->data[k] = unconverged;
     }
   }
-
-  emxFree_creal_T(&work);
-  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
 }

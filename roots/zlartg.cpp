@@ -91,23 +91,25 @@ void eml_matlab_zlartg(const creal_T& f, const creal_T& g, real_T* c, creal_T* s
     return;
   }
 
+  // Formed in locals and stored last: the results may lie where f and g do.
   const real_T f2s = muDoubleScalarSqrt(g2 / f2 + 1.0);
-  r->re = f2s * fs.re;
-  r->im = f2s * fs.im;
-  *c = 1.0 / f2s;
+  creal_T rotated = {f2s * fs.re, f2s * fs.im};
+  const real_T cosine = 1.0 / f2s;
   const real_T dd = f2 + g2;
-  const real_T rre = r->re / dd;
-  const real_T rim = r->im / dd;
-  s->re = gs.re * rre + gs.im * rim;
-  s->im = gs.re * rim - gs.im * rre;
+  const real_T rre = rotated.re / dd;
+  const real_T rim = rotated.im / dd;
+  const creal_T sine = {gs.re * rre + gs.im * rim, gs.re * rim - gs.im * rre};
   for (; count > 0; --count) {
-    r->re *= kBig;
-    r->im *= kBig;
+    rotated.re *= kBig;
+    rotated.im *= kBig;
   }
   for (; count < 0; ++count) {
-    r->re *= kSmall;
-    r->im *= kSmall;
+    rotated.re *= kSmall;
+    rotated.im *= kSmall;
   }
+  *c = cosine;
+  *s = sine;
+  *r = rotated;
 }
 
 void eml_matlab_zlartg(const creal_T& f, const creal_T& g, real_T* c, creal_T* s) {

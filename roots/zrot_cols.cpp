@@ -10,7 +10,9 @@
 
 void eml_zrot_cols(emxDynArray_creal_T* H, real_T c, const creal_T& s, int32_T xColumn,
                    int32_T yColumn, int32_T first, int32_T last) {
-  for (int32_T k = first; k <= last; ++k) {
-    rotatePair(c, s, element(H, k, xColumn), element(H, k, yColumn));
-  }
+  // Local copies: the stores into H could otherwise alias s and H's extents.
+  const creal_T sine = s;
+  creal_T* x = &element(H, 1, xColumn);
+  creal_T* y = &element(H, 1, yColumn);
+  for (int32_T k = first - 1; k < last; ++k) rotatePair(c, sine, x[k], y[k]);
 }

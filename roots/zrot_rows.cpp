@@ -9,7 +9,12 @@
 
 void eml_zrot_rows(emxDynArray_creal_T* H, real_T c, const creal_T& s, int32_T xRow,
                    int32_T yRow, int32_T first, int32_T last) {
-  for (int32_T k = first; k <= last; ++k) {
-    rotatePair(c, s, element(H, xRow, k), element(H, yRow, k));
+  // Local copies: the stores into H could otherwise alias s and H's extents.
+  const creal_T sine = s;
+  const int32_T stride = H->size[0];
+  creal_T* x = &element(H, xRow, 1);
+  creal_T* y = &element(H, yRow, 1);
+  for (int32_T k = first - 1; k < last; ++k) {
+    rotatePair(c, sine, x[stride * k], y[stride * k]);
   }
 }

@@ -61,6 +61,18 @@ inline int32_T checkBounds(int32_T index, int32_T high, const BoundsSiteInfo& si
   return index;
 }
 
+// Bounds of the `count` indices start, start - 1, ..., start - count + 1,
+// checked in that order. When both ends lie within 1..high every single
+// check passes, so the two comparisons stand for all of them; otherwise
+// each index is checked in turn and the first that fails is reported, as
+// the loop of single checks would report it.
+inline void checkBoundsDescending(int32_T start, int32_T count, int32_T high,
+                                  const BoundsSiteInfo& site, const CallFrame* frame) {
+  if (count <= 0) return;
+  if (start >= count && start <= high) return;  // start - count + 1 >= 1
+  for (int32_T q = 0; q < count; ++q) checkBounds(start - q, high, site, frame);
+}
+
 // Integer: the value is a whole number. Returns it as a 32-bit integer.
 inline int32_T checkInteger(real_T value, const ValueSiteInfo& site, const CallFrame* frame) {
   if (!isInt32Whole(value)) emlrtIntegerCheckR2012b(value, &site, frame);

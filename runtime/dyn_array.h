@@ -93,6 +93,21 @@ inline int32_T numel(const Record* array) {
   return count;
 }
 
+// The fast path of growth: true when the record's extents, all
+// non-negative, hold no more elements than its storage does, so that
+// emxEnsureCapacity would return at once (it fails or grows only past
+// the capacity, which never exceeds 2147483647).
+template <typename Record>
+inline bool fitsCapacity(const Record* array) {
+  int64_t count = 1;
+  for (int32_T k = 0; k < array->numDims; ++k) {
+    if (array->size[k] < 0) return false;
+    count *= array->size[k];
+    if (count > array->capacity) return false;
+  }
+  return true;
+}
+
 // Gives a 2-D record the extents rows x columns and grows it to fit.
 template <typename Record>
 inline void resize2D(const CallFrame* frame, Record* array, int32_T rows, int32_T columns,
@@ -100,7 +115,24 @@ inline void resize2D(const CallFrame* frame, Record* array, int32_T rows, int32_
   int32_T oldNumel = array->size[0] * array->size[1];
   array->size[0] = rows;
   array->size[1] = columns;
-  ensureCapacity(frame, array, oldNumel, site);
+  if (!fitsCapacity(array)) ensureCapacity(frame, array, oldNumel, site);
+}
+
+// Gives a 2-D record the extents rows x columns, grows it to fit and sets
+// every element to zero. Growth obtains zero-filled storage and copies the
+// elements the record held into its front, so after a growth only those
+// are written; storage that did not grow is cleared in full.
+template <typename Record>
+inline void resizeZeros2D(const CallFrame* frame, Record* array, int32_T rows, int32_T columns,
+                          const ErrorSiteInfo* site) {
+  const void* before = array->data;
+  const int64_t held = int64_t(array->size[0]) * array->size[1];
+  const int64_t kept = before == nullptr ? 0 : (held < array->capacity ? held : array->capacity);
+  resize2D(frame, array, rows, columns, site);
+  const int64_t count = int64_t(rows) * columns;
+  const int64_t dirty = array->data == before ? count : (kept < count ? kept : count);
+  auto* data = array->data;
+  for (int64_t k = 0; k < dirty; ++k) data[k] = {};
 }
 
 // Gives a 1-D record the extent `count` and grows it to fit.
@@ -109,5 +141,5 @@ inline void resize1D(const CallFrame* frame, Record* array, int32_T count,
                      const ErrorSiteInfo* site) {
   int32_T oldNumel = array->size[0];
   array->size[0] = count;
-  ensureCapacity(frame, array, oldNumel, site);
+  if (!fitsCapacity(array)) ensureCapacity(frame, array, oldNumel, site);
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "mexhost.h"
@@ -167,6 +169,67 @@ TEST(Zgghrd, ReducesTheActiveBlockToHessenbergFormKeepingItsNorm) {
   for (int32_T k = 1; k <= n; ++k) {  // row 1 and column 1 are outside the block
     EXPECT_EQ(values[n * (k - 1)].re, H.at(1, k).re) << k;
     EXPECT_EQ(values[k - 1].re, H.at(k, 1).re) << k;
+  }
+}
+
+// Every step of the reduction, rotating whatever it generates.
+void reduceStepByStep(int32_T ilo, int32_T ihi, emxDynArray_creal_T* H) {
+  auto at = [&](int32_T i, int32_T j) -> creal_T& {
+    return H->data[(i - 1) + H->size[0] * (j - 1)];
+  };
+  for (int32_T jcol = ilo; jcol <= ihi - 2; ++jcol) {
+    for (int32_T jrow = ihi; jrow >= jcol + 2; --jrow) {
+      real_T c;
+      creal_T s, r;
+      eml_matlab_zlartg(at(jrow - 1, jcol), at(jrow, jcol), &c, &s, &r);
+      at(jrow - 1, jcol) = r;
+      at(jrow, jcol) = creal_T{0.0, 0.0};
+      eml_zrot_rows(H, c, s, jrow - 1, jrow, jcol + 1, ihi);
+      s = creal_T{-s.re, -s.im};
+      eml_zrot_cols(H, c, s, jrow, jrow - 1, ilo, ihi);
+    }
+  }
+}
+
+// The reduction passes over steps that would change nothing; the matrix
+// it leaves must be the step-by-step one to the last bit, the sign of
+// every zero included.
+TEST(Zgghrd, SkippedStepsLeaveTheMatrixOfTheFullReduction) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+  const double negativeZero = -0.0;
+  for (int trial = 0; trial < 120; ++trial) {
+    const int32_T n = 3 + trial % 10;
+    std::vector<creal_T> values(size_t(n) * n, creal_T{0.0, 0.0});
+    auto at = [&](int32_T i, int32_T j) -> creal_T& { return values[(i - 1) + n * (j - 1)]; };
+    for (int32_T k = 1; k <= n; ++k) at(1, k) = creal_T{uniform(random), 0.0};
+    for (int32_T k = 1; k < n; ++k) at(k + 1, k) = creal_T{1.0, 0.0};
+    switch (trial % 6) {
+      case 0: break;  // a companion matrix: every step is skipped
+      case 1: at(1, 2).re = negativeZero; break;  // a -0 that rotations may turn into +0
+      case 2: at(n, 1) = creal_T{uniform(random), uniform(random)}; break;  // rotates at once
+      case 3: at(n, n - 2) = creal_T{0.0, uniform(random)}; break;  // skips, then rotates
+      case 4:  // a large entry above a zero, whose small part the rotation's scaling loses
+        at(3, 2) = creal_T{std::ldexp(1.0, 600), std::ldexp(1.0, -700)};
+        break;
+      case 5:
+        for (creal_T& v : values) v = creal_T{uniform(random), uniform(random)};
+        break;
+    }
+    ComplexMatrix reduced(values, n);
+    ComplexMatrix expected(values, n);
+    const int32_T ilo = 1 + (trial / 6) % 2;
+    eml_matlab_zgghrd(ilo, n, reduced.get());
+    reduceStepByStep(ilo, n, expected.get());
+    std::vector<creal_T> a, b;
+    for (int32_T j = 1; j <= n; ++j) {
+      for (int32_T i = 1; i <= n; ++i) {
+        a.push_back(expected.at(i, j));
+        b.push_back(reduced.at(i, j));
+      }
+    }
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    expectSameBits(a, b);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "roots/qz.h"
@@ -76,6 +77,35 @@ TEST(Zlartg, AnnihilatesGWhenFIsNegligible) {
     EXPECT_LE(std::abs(zero), 1e-15 * std::abs(G));
     EXPECT_NEAR(0.0, std::abs(R - std::complex<double>(rot.r.re, rot.r.im)), 1e-15 * std::abs(R));
   }
+}
+
+// The shift's choice compares two moduli without forming them where their
+// squares lie far apart; it must decide exactly as hypot does, near ties,
+// at extreme magnitudes and with zeros included.
+TEST(ModulusAtMost, DecidesAsHypotDoes) {
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-1070, 1020);
+  auto number = [&] { return std::ldexp(mantissa(random), exponent(random) / 8 * (random() % 9)); };
+  for (int trial = 0; trial < 200000; ++trial) {
+    const creal_T a = {number(), number()};
+    creal_T b;
+    switch (trial % 4) {
+      case 0: b = {number(), number()}; break;
+      case 1: b = {a.im, a.re}; break;  // the same modulus, or nearly
+      case 2:  // a few ulps apart
+        b = {std::nextafter(a.re, 2 * a.re + 1), a.im};
+        break;
+      default: b = {a.re * (1.0 + std::ldexp(1.0, -int(random() % 60))), a.im * 0.5}; break;
+    }
+    const bool expected = std::hypot(a.re, a.im) <= std::hypot(b.re, b.im);
+    ASSERT_EQ(expected, modulusAtMost(a, b))
+        << a.re << " " << a.im << " vs " << b.re << " " << b.im;
+  }
+  EXPECT_TRUE(modulusAtMost({0.0, 0.0}, {0.0, -0.0}));
+  EXPECT_TRUE(modulusAtMost({3.0, 4.0}, {-4.0, 3.0}));
+  EXPECT_FALSE(modulusAtMost({3.0, 4.0}, {4.0, 2.9}));
+  EXPECT_TRUE(modulusAtMost({3.0, 4.0}, {4.0, 2.9999999999999996}));  // both round to 5
 }
 
 TEST(ComplexScalarSqrt, PrincipalRoots) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "mexhost.h"
@@ -112,6 +114,92 @@ TEST(Tilmar, NoPeriodsGiveEmptyOutputs) {
     EXPECT_EQ(0, r.B.columns());
     EXPECT_EQ(0, r.Xbeta.rows());
     EXPECT_EQ(0, r.Xbeta.columns());
+  }
+}
+
+// The weights of one period as the formulas give them: psi_0 = 1, psi_m =
+// psi_(m-1) phi_1 + ... + psi_(m-s) phi_s (zero before psi_0), summed left
+// to right, until the mean absolute value of the 16 weights ending at
+// position k (counting s - 1 leading zeros) is below 1e-10 or m = T.
+std::vector<double> referenceWeights(const double* phi, int s, int T) {
+  std::vector<double> beta(size_t(s + T), 0.0);
+  beta[s - 1] = 1.0;
+  double tail = 1.0;
+  for (int k = s + 1; k <= s + T; ++k) {
+    double total = beta[k - 2] * phi[0];
+    for (int l = 2; l <= s; ++l) total += beta[k - l - 1] * phi[l - 1];
+    beta[k - 1] = total;
+    if (k >= 16) {
+      double absolute = std::fabs(beta[k - 1]);
+      for (int q = 1; q < 16; ++q) absolute += std::fabs(beta[k - 1 - q]);
+      tail = absolute / 16.0;
+    }
+    if (tail < 1e-10) break;
+  }
+  return std::vector<double>(beta.begin() + (s - 1), beta.end());  // psi_0 .. psi_T
+}
+
+// Xbeta and B, column-major, row by row from the formulas.
+void referenceOutputs(const std::vector<double>& phivec, int s, std::vector<double>& Xbeta,
+                      std::vector<double>& B) {
+  const int T = int(phivec.size()) / s;
+  Xbeta.assign(size_t(T) * T, 0.0);
+  B.assign(size_t(T) * T, 0.0);
+  for (int i = 1; i <= T; ++i) {
+    const std::vector<double> psi = referenceWeights(&phivec[size_t(i - 1) * s], s, T);
+    for (int c = 1; c <= i; ++c) Xbeta[(i - 1) + size_t(T) * (c - 1)] = psi[T - i + c];
+    B[(i - 1) + size_t(T) * (i - 1)] = 1.0;
+    for (int c = i + 1; c <= T; ++c) B[(i - 1) + size_t(T) * (c - 1)] = psi[c - i];
+  }
+}
+
+// The kernel writes rows in blocks, column by column, skips weights known
+// to be zero and clears only what growth did not; the outputs must still
+// be the formulas' to the last bit, for block counts that do not divide T,
+// weights that die out and weights that never do, and NaN.
+TEST(Tilmar, OutputsEqualTheFormulasOnRandomInputs) {
+  std::mt19937 random(20240611);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int trial = 0; trial < 120; ++trial) {
+    const int s = 1 + trial % 4;
+    const int T = 1 + int(random() % 150);
+    const int kind = (trial / 4) % 4;  // dying out, unit root, a NaN, zero periods
+    std::vector<double> phivec;
+    for (int i = 0; i < T; ++i) {
+      double rest = 1.0;
+      for (int l = 0; l < s; ++l) {
+        const double phi = l + 1 < s ? unit(random) * rest : rest;
+        rest -= phi;
+        phivec.push_back(kind == 1 ? phi : 0.3 * phi);
+      }
+    }
+    if (kind == 2) phivec[random() % phivec.size()] = std::nan("");
+    if (kind == 3) {
+      for (int i = 0; i < T; i += 3) std::fill_n(phivec.begin() + size_t(i) * s, s, 0.0);
+    }
+    std::vector<double> Xbeta, B;
+    referenceOutputs(phivec, s, Xbeta, B);
+    Result r;
+    run(phivec, s, r);
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    expectSameBits(Xbeta, r.Xbeta.values());
+    expectSameBits(B, r.B.values());
+  }
+}
+
+// Outputs that already hold storage: the kernel clears what it reuses and
+// what growth kept, so a second call leaves no trace of the first.
+TEST(Tilmar, OutputsReusedByANativeCallerHoldOnlyTheNewWeights) {
+  std::vector<double> small(3 * 2, 0.9);  // T = 3: weights that grow
+  std::vector<double> large(40 * 2, 0.45);      // T = 40
+  large[7] = 0.9;
+  Result r;
+  for (const std::vector<double>* phivec : {&small, &large, &small, &large}) {
+    run(*phivec, 2, r);
+    std::vector<double> Xbeta, B;
+    referenceOutputs(*phivec, 2, Xbeta, B);
+    expectSameBits(Xbeta, r.Xbeta.values());
+    expectSameBits(B, r.B.values());
   }
 }
 

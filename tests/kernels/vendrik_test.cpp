@@ -16,6 +16,7 @@
 #include "forecast/vendrikn.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
+#include "support/forecast_reference.h"
 #include "support/records.h"
 
 namespace {
@@ -301,6 +302,51 @@ TEST(Forecast, VendriknEqualsVendrikWhenThereAreAsManyShocksAsObservations) {
     for (int k = 0; k < T; ++k) p.ystar.push_back(value(random));
     expectSameBits(simulate(kVendrik, p), simulate(kVendrikn, p),
                    "trial " + std::to_string(trial));
+  }
+}
+
+// The weight loop reads its windows in place and adds products as it forms
+// them; the path must still be the plain formulas' to the last bit, with
+// weights that die out, weights that never do (a unit root), and NaN.
+TEST(Forecast, BothKernelsEqualThePlainFormulasOnRandomInputs) {
+  std::mt19937 random(20240611);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_real_distribution<double> value(-3.0, 3.0);
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int trial = 0; trial < 200; ++trial) {
+    const int T = pick(1, 120);
+    const int h = T == 1 ? 1 : pick(1, 10);
+    const int na = pick(1, 5);
+    const int nf = pick(0, T < 4 ? T : 4);
+    const int ne = pick(h < 2 ? 1 : 2, T);  // vendrik's shocks: at most T, two for two steps
+    const int kind = trial % 3;  // dying out, unit root, one NaN coefficient
+    testing_support::ForecastInputs in{h, {}, {}, {}, {}};
+    for (int m = 0; m < na; ++m) {
+      for (int s = 0; s < h; ++s) in.postphi.push_back(unit(random) / na);
+    }
+    if (kind != 0) {
+      // Rows that sum to 1: 1 - phi_1 z - ... has a root at z = 1.
+      for (int s = 0; s < h; ++s) {
+        double rest = 1.0;
+        for (int m = 0; m + 1 < na; ++m) rest -= in.postphi[s + size_t(h) * m];
+        in.postphi[s + size_t(h) * (na - 1)] = rest;
+      }
+    }
+    if (kind == 2) in.postphi[size_t(pick(0, h * na - 1))] = std::nan("");
+    for (int k = 0; k < h * nf; ++k) in.postfhi.push_back(value(random) / 4);
+    for (int k = 0; k < T; ++k) in.ystar.push_back(value(random));
+    for (int k = 0; k < T; ++k) in.eplus.push_back(value(random));
+    const std::string what = "trial " + std::to_string(trial);
+
+    Problem p{{in.postphi, h, na}, {in.postfhi, h, nf}, in.eplus, double(h), in.ystar};
+    expectSameBits(testing_support::referenceForecastPath(in, T), simulate(kVendrikn, p),
+                   what + ", vendrikn");
+    in.eplus.resize(size_t(ne));
+    p.eplus.resize(size_t(ne));
+    expectSameBits(testing_support::referenceForecastPath(in, ne), simulate(kVendrik, p),
+                   what + ", vendrik");
   }
 }
 

@@ -95,6 +95,31 @@ TEST(Checks, BoundsErrorNamesArrayIndexAndBound) {
   EXPECT_EQ(9, error.site.column);
 }
 
+TEST(Checks, DescendingRangeReportsTheIndexTheSingleChecksWouldReportFirst) {
+  struct Case {
+    int32_T start, count, high;
+    bool passes;
+    int32_T reported;  // the index of the failure
+  };
+  const Case cases[] = {
+      {5, 5, 5, true, 0},    // 5 .. 1, both ends inside
+      {3, 0, 2, true, 0},    // an empty range checks nothing
+      {5, 6, 9, false, 0},   // 5 .. 0: the last index fails
+      {9, 3, 8, false, 9},   // 9 .. 7: the first fails, not 8
+      {-2, 2, 9, false, -2}, // both ends outside: the first
+  };
+  for (const Case& c : cases) {
+    auto check = [&] { checkBoundsDescending(c.start, c.count, c.high, kBounds, &kRoot); };
+    if (c.passes) {
+      EXPECT_NO_THROW(check()) << c.start << " x " << c.count;
+      continue;
+    }
+    RuntimeError error = captureError(check);
+    EXPECT_EQ(c.reported, error.index) << c.start << " x " << c.count;
+    EXPECT_EQ(c.high, error.highBound);
+  }
+}
+
 TEST(Checks, WholeNumbersBeyondInt32PassTheIntegerCheckButNoIndexCheck) {
   const int32_T converted = checkInteger(3e9, kValue, &kRoot);
   EXPECT_EQ(INT32_MIN, converted);

@@ -1,0 +1,262 @@
+function whole_calls(markdown_path)
+  % Times whole calls of every module in this Octave session against the
+  % obvious interpreted Octave code for the same job on the same inputs,
+  % and cheap calls against a MEX module that only returns a scalar (the
+  % floor of call overhead); measures the peak resident memory of a large
+  % tilmar_mex call. Prints every ratio and writes them as Markdown tables
+  % to markdown_path when given.
+  rows = {};
+  section = 'Whole calls in Octave against interpreted Octave code';
+  for c = interpreted_cases()
+    c = c{1};
+    agree = max(abs(c.module() - c.interpreted()));
+    if ~(agree <= 1e-8)
+      printf('warning: %s and its interpreted code differ by %g\n', c.name, agree);
+    end
+    ours = seconds_per_call(c.module);
+    theirs = seconds_per_call(c.interpreted);
+    rows(end + 1, :) = {section, c.inputs, 'interpreted Octave', format_seconds(theirs), ...
+                        theirs / ours, 50, true};
+  end
+
+  section = 'Cheap calls in Octave against a trivial MEX call';
+  for c = cheap_cases()
+    c = c{1};
+    [ours, floor] = cheap_call_seconds(c);
+    rows(end + 1, :) = {section, c.inputs, 'trivial MEX call', format_seconds(floor), ...
+                        ours / floor, 2, false};
+  end
+
+  rows(end + 1, :) = peak_memory_row();
+  print_rows(rows);
+  if nargin > 0
+    write_markdown(rows, markdown_path);
+  end
+end
+
+% Each case: the module's call and the interpreted code, as handles that
+% return the first result as a column, on the same inputs.
+function cases = interpreted_cases()
+  rand('seed', 42);
+  cases = {};
+
+  parvec = lag_coefficients(1000, 4);
+  cases{end + 1} = make_case('orvane_mex', 'orvane_mex, p = 4, T = 1000', ...
+                             @() orvane_mex(parvec, 4), @() orvane_interpreted(parvec, 4));
+  cases{end + 1} = make_case('orvanen_mex', 'orvanen_mex, p = 4, T = 1000', ...
+                             @() orvanen_mex(parvec, 4), @() orvanen_interpreted(parvec, 4));
+
+  phivec = lag_coefficients(500, 2);
+  cases{end + 1} = make_case('tilmar_mex', 'tilmar_mex, s = 2, T = 500', ...
+                             @() column(tilmar_mex(phivec, 2)), ...
+                             @() column(tilmar_interpreted(phivec, 2)));
+
+  stacked = reshape(lag_coefficients(199, 4), 4, 199)';
+  phimat = stacked(1:100, :);
+  ephimat = stacked(101:199, :);
+  cases{end + 1} = make_case('tilmarn_mex', 'tilmarn_mex, s = 4, T = 100, M = 99', ...
+                             @() column(tilmarn_mex(phimat, ephimat, 99, 0)), ...
+                             @() column(tilmarn_interpreted(phimat, ephimat, 99, 0)));
+
+  postphi = reshape(lag_coefficients(40, 2), 2, 40)';
+  postfhi = 0.6 * rand(40, 2) - 0.3;
+  eplus = 2 * rand(200, 1) - 1;
+  ystar = 4 * rand(200, 1) - 2;
+  cases{end + 1} = make_case('vendrik_mex', 'vendrik_mex, h = 40, ne = T = 200', ...
+                             @() column(vendrik_mex(postphi, postfhi, eplus, 40, ystar)), ...
+                             @() column(vendrik_interpreted(postphi, postfhi, eplus, 40, ystar)));
+  cases{end + 1} = make_case('vendrikn_mex', 'vendrikn_mex, h = 40, ne = T = 200', ...
+                             @() column(vendrikn_mex(postphi, postfhi, eplus, 40, ystar)), ...
+                             @() column(vendrik_interpreted(postphi, postfhi, eplus, 40, ystar)));
+end
+
+function c = make_case(name, inputs, module, interpreted)
+  c = struct('name', name, 'inputs', inputs);
+  c.module = module;
+  c.interpreted = interpreted;
+end
+
+% Positive AR coefficients summing to 0.6 in every period, so that the
+% weights die out; stacked period after period.
+function coefficients = lag_coefficients(periods, order)
+  raw = 0.1 + 0.9 * rand(order, periods);
+  coefficients = reshape(0.6 * raw ./ sum(raw, 1), [], 1);
+end
+
+function x = column(x)
+  x = x(:);
+end
+
+% Cheap calls: tiny inputs, timed in plain loops (a function handle would
+% cost more than the calls themselves).
+function cases = cheap_cases()
+  cases = {struct('word', 'orvane_mex', 'inputs', 'orvane_mex([0.5; 0.2], 2)', ...
+                  'arguments', {{[0.5; 0.2], 2}}), ...
+           struct('word', 'orvanen_mex', 'inputs', 'orvanen_mex([0.5; 0.2], 2)', ...
+                  'arguments', {{[0.5; 0.2], 2}}), ...
+           struct('word', 'tilmar_mex', 'inputs', 'tilmar_mex([0.5; 0.5], 1)', ...
+                  'arguments', {{[0.5; 0.5], 1}}), ...
+           struct('word', 'tilmarn_mex', 'inputs', 'tilmarn_mex([0.5; 0.4], [0.2; 0.1], 1, 1)', ...
+                  'arguments', {{[0.5; 0.4], [0.2; 0.1], 1, 1}}), ...
+           struct('word', 'vendrik_mex', 'inputs', 'vendrik_mex(0.5, 0.5, [1; 1], 1, [1; 2])', ...
+                  'arguments', {{0.5, 0.5, [1; 1], 1, [1; 2]}}), ...
+           struct('word', 'vendrikn_mex', 'inputs', 'vendrikn_mex(0.5, 0.5, [1; 1], 1, [1; 2])', ...
+                  'arguments', {{0.5, 0.5, [1; 1], 1, [1; 2]}})};
+end
+
+function [ours, floor] = cheap_call_seconds(c)
+  module = str2func(c.word);
+  a = c.arguments;
+  n = 20000;
+  ours_rounds = zeros(1, 5);
+  floor_rounds = zeros(1, 5);
+  for r = 1:5
+    ours_rounds(r) = loop_seconds(module, a, n);
+    floor_rounds(r) = loop_seconds(@trivial_mex, a, n);
+  end
+  ours = median(ours_rounds);
+  floor = median(floor_rounds);
+end
+
+% Seconds per call of f(a{:}) over n calls in a loop; the argument count
+% is spelled out so that no cell expansion is timed.
+function t = loop_seconds(f, a, n)
+  switch numel(a)
+    case 2
+      [x1, x2] = deal(a{:});
+      tic; for k = 1:n, y = f(x1, x2); end; t = toc / n;
+    case 4
+      [x1, x2, x3, x4] = deal(a{:});
+      tic; for k = 1:n, y = f(x1, x2, x3, x4); end; t = toc / n;
+    case 5
+      [x1, x2, x3, x4, x5] = deal(a{:});
+      tic; for k = 1:n, y = f(x1, x2, x3, x4, x5); end; t = toc / n;
+  end
+end
+
+% Median over five rounds of the mean seconds per call of f, each round
+% long enough (about 50 ms) to be timed well.
+function t = seconds_per_call(f)
+  f();
+  n = 1;
+  while true
+    tic;
+    for k = 1:n
+      f();
+    end
+    elapsed = toc;
+    if elapsed >= 0.05 || n >= 65536
+      break;
+    end
+    n = 2 * n;
+  end
+  rounds = zeros(1, 5);
+  for r = 1:5
+    tic;
+    for k = 1:n
+      f();
+    end
+    rounds(r) = toc / n;
+  end
+  t = median(rounds);
+end
+
+% Peak resident memory of [Xbeta, B] = tilmar_mex(phivec, 2) with T = 4000,
+% beyond the host's own copy of the outputs, against the outputs' size.
+% Octave copies each output once when the call returns, so the copy's
+% size is taken off the growth of the peak.
+function row = peak_memory_row()
+  T = 4000;
+  phivec = lag_coefficients(T, 2);
+  output_bytes = 2 * T * T * 8;
+  row = {'Memory: peak resident growth of a whole tilmar_mex call in Octave', ...
+         'T = 4000, s = 2, converging, beyond the host''s copy', 'size of both outputs', ...
+         sprintf('%.0f MB', output_bytes / 1e6), NaN, 1.1, false};
+  if ~reset_peak()
+    return;
+  end
+  before = status_bytes('VmRSS');
+  [Xbeta, B] = tilmar_mex(phivec, 2);
+  peak = status_bytes('VmHWM');
+  row{5} = (peak - before - output_bytes) / output_bytes;
+  row{4} = sprintf('%.0f MB (the peak grew by %.0f MB)', output_bytes / 1e6, (peak - before) / 1e6);
+  clear Xbeta B;
+end
+
+function ok = reset_peak()
+  f = fopen('/proc/self/clear_refs', 'w');
+  ok = f >= 0;
+  if ok
+    ok = fprintf(f, '5') > 0;
+    fclose(f);
+  end
+end
+
+function bytes = status_bytes(field)
+  text = fileread('/proc/self/status');
+  value = regexp(text, [field ':\s*(\d+)'], 'tokens', 'once');
+  bytes = str2double(value{1}) * 1024;
+end
+
+function text = format_seconds(seconds)
+  if seconds >= 1
+    text = sprintf('%.2f s', seconds);
+  elseif seconds >= 1e-3
+    text = sprintf('%.2f ms', seconds * 1e3);
+  else
+    text = sprintf('%.1f us', seconds * 1e6);
+  end
+end
+
+% A row: section, inputs, anchor, anchor figure, ratio, target and whether
+% the target is a least ratio (speed-up) rather than a largest one.
+function text = verdict(row)
+  if row{7}
+    met = row{5} >= row{6};
+    text = sprintf('>= %g: %s', row{6}, ternary(met, 'met', 'NOT met'));
+  else
+    met = row{5} <= row{6};
+    text = sprintf('<= %.2f: %s', row{6}, ternary(met, 'met', 'NOT met'));
+  end
+end
+
+function text = format_ratio(ratio)
+  if ratio < 10
+    text = sprintf('%.2f', ratio);
+  else
+    text = sprintf('%.1f', ratio);
+  end
+end
+
+function v = ternary(condition, a, b)
+  if condition
+    v = a;
+  else
+    v = b;
+  end
+end
+
+function print_rows(rows)
+  sections = unique(rows(:, 1), 'stable');
+  for k = 1:numel(sections)
+    printf('\n%s\n', sections{k});
+    for r = find(strcmp(rows(:, 1), sections{k}))'
+      printf('  %-44s %8s   vs %-22s %12s   target %s\n', rows{r, 2}, format_ratio(rows{r, 5}), ...
+             rows{r, 3}, rows{r, 4}, verdict(rows(r, :)));
+    end
+  end
+end
+
+function write_markdown(rows, path)
+  f = fopen(path, 'w');
+  sections = unique(rows(:, 1), 'stable');
+  for k = 1:numel(sections)
+    fprintf(f, '\n**%s**\n\n| inputs | ratio | anchor | anchor figure | target |\n|---|---|---|---|---|\n', ...
+            sections{k});
+    for r = find(strcmp(rows(:, 1), sections{k}))'
+      fprintf(f, '| %s | %s | %s | %s | %s |\n', rows{r, 2}, format_ratio(rows{r, 5}), ...
+              rows{r, 3}, rows{r, 4}, verdict(rows(r, :)));
+    end
+  end
+  fclose(f);
+end
