@@ -23,4 +23,4 @@ trap stop EXIT
 
 wineserver -p
 timeout 600 wineboot -i </dev/null >/dev/null 2>&1
-ctest --test-dir "$build" "$@"
+ctest --test-dir "$build" --timeout 300 "$@"
