@@ -1,7 +1,5 @@
 // Module orvanen_mex: result = orvanen_mex(parvec, p).
-#include "gateway/module_template.h"
-#include "gateway/properties_record.h"
-#include "runtime/toolbox_paths.h"
+#include "gateway/module_exports.h"
 #include "roots/orvanen.h"
 
 namespace {
@@ -19,26 +17,6 @@ const ResolvedFunction kResolvedFunctions[] = {
 #include "gateway/resolved_functions/roots.inc"
 };
 
-ModuleInstance module = {kDefinition, moduleContext("orvanen"), nullptr};
-
-void _coder_orvanen_api(const mxArray* const inputs[], const mxArray* outputs[]) {
-  unmarshalAndRun(module, inputs, outputs);
-}
-
 }  // namespace
 
-extern "C" {
-
-RT_EXPORT void orvanen_initialize() { initializeModule(module); }
-RT_EXPORT void orvanen_terminate() { terminateModule(module); }
-RT_EXPORT void orvanen_atexit() { atexitModule(module); }
-
-RT_EXPORT void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  runGateway(module, orvanen_atexit, _coder_orvanen_api, nlhs, plhs, nrhs, prhs);
-}
-
-RT_EXPORT mxArray* emlrtMexFcnProperties() {
-  return buildPropertiesRecord(kDefinition, kResolvedFunctions, ENTRY_POINT_FILE("orvanen"));
-}
-
-}  // extern "C"
+TVP_DEFINE_MODULE(orvanen)

@@ -1,8 +1,6 @@
 // Module tilmarn_mex: [Xbeta, B, betamat] = tilmarn_mex(phimat, ephimat, M, horizon).
 #include "coefficients/tilmarn.h"
-#include "gateway/module_template.h"
-#include "gateway/properties_record.h"
-#include "runtime/toolbox_paths.h"
+#include "gateway/module_exports.h"
 
 namespace {
 
@@ -24,26 +22,6 @@ const ResolvedFunction kResolvedFunctions[] = {
 #include "gateway/resolved_functions/tilmarn.inc"
 };
 
-ModuleInstance module = {kDefinition, moduleContext("tilmarn"), nullptr};
-
-void _coder_tilmarn_api(const mxArray* const inputs[], const mxArray* outputs[]) {
-  unmarshalAndRun(module, inputs, outputs);
-}
-
 }  // namespace
 
-extern "C" {
-
-RT_EXPORT void tilmarn_initialize() { initializeModule(module); }
-RT_EXPORT void tilmarn_terminate() { terminateModule(module); }
-RT_EXPORT void tilmarn_atexit() { atexitModule(module); }
-
-RT_EXPORT void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  runGateway(module, tilmarn_atexit, _coder_tilmarn_api, nlhs, plhs, nrhs, prhs);
-}
-
-RT_EXPORT mxArray* emlrtMexFcnProperties() {
-  return buildPropertiesRecord(kDefinition, kResolvedFunctions, ENTRY_POINT_FILE("tilmarn"));
-}
-
-}  // extern "C"
+TVP_DEFINE_MODULE(tilmarn)

@@ -1,8 +1,6 @@
 // Module vendrikn_mex: forecasts = vendrikn_mex(postphi, postfhi, eplus, horizon, ystar).
 #include "forecast/vendrikn.h"
-#include "gateway/module_template.h"
-#include "gateway/properties_record.h"
-#include "runtime/toolbox_paths.h"
+#include "gateway/module_exports.h"
 
 namespace {
 
@@ -24,26 +22,6 @@ const ResolvedFunction kResolvedFunctions[] = {
 #include "gateway/resolved_functions/forecast.inc"
 };
 
-ModuleInstance module = {kDefinition, moduleContext("vendrikn"), nullptr};
-
-void _coder_vendrikn_api(const mxArray* const inputs[], const mxArray* outputs[]) {
-  unmarshalAndRun(module, inputs, outputs);
-}
-
 }  // namespace
 
-extern "C" {
-
-RT_EXPORT void vendrikn_initialize() { initializeModule(module); }
-RT_EXPORT void vendrikn_terminate() { terminateModule(module); }
-RT_EXPORT void vendrikn_atexit() { atexitModule(module); }
-
-RT_EXPORT void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  runGateway(module, vendrikn_atexit, _coder_vendrikn_api, nlhs, plhs, nrhs, prhs);
-}
-
-RT_EXPORT mxArray* emlrtMexFcnProperties() {
-  return buildPropertiesRecord(kDefinition, kResolvedFunctions, ENTRY_POINT_FILE("vendrikn"));
-}
-
-}  // extern "C"
+TVP_DEFINE_MODULE(vendrikn)
