@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gateway/module_template.h"
+#include "runtime/call_arena.h"
 #include "runtime/checks.h"
 #include "runtime/identified_errors.h"
 #include "runtime/marshalling.h"
@@ -23,14 +24,10 @@ void copyReport(const RuntimeError& error, FailureReport& report) {
   std::memcpy(report.message, error.message, sizeof report.message);
 }
 
-}  // namespace
-
-void runGateway(ModuleInstance& module, void (*exitHook)(), UnmarshallingFunction api, int nlhs,
-                mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+// The call itself; false, with the report filled in, when it failed.
+bool runCall(ModuleInstance& module, UnmarshallingFunction api, int nlhs, mxArray* plhs[],
+             int nrhs, const mxArray* prhs[], FailureReport& report) {
   const ModuleDefinition& definition = module.definition;
-  FailureReport report;
-  bool failed = false;
-  host::registerExitHook(exitHook);
   try {
     initializeModule(module);
     CallFrame frame{nullptr, module.rootTLS, nullptr};
@@ -57,10 +54,25 @@ void runGateway(ModuleInstance& module, void (*exitHook)(), UnmarshallingFunctio
       mxDestroyArray(const_cast<mxArray*>(outputs[k]));
     }
     terminateModule(module);
+    return true;
   } catch (const RuntimeError& error) {
     copyReport(error, report);
-    failed = true;
     emlrtDestroyRootTLS(&module.rootTLS);  // a failed call must not leak its root
+    return false;
   }
-  if (failed) host::raiseError(report.identifier, report.message);
+}
+
+}  // namespace
+
+void runGateway(ModuleInstance& module, void (*exitHook)(), UnmarshallingFunction api, int nlhs,
+                mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  FailureReport report;
+  bool succeeded;
+  host::registerExitHook(exitHook);
+  {
+    // Closed before the host's error, which may unwind or jump past it.
+    CallArenaScope arena;
+    succeeded = runCall(module, api, nlhs, plhs, nrhs, prhs, report);
+  }
+  if (!succeeded) host::raiseError(report.identifier, report.message);
 }

@@ -2,8 +2,12 @@
 // not own it. Results are handed over: each output array takes the storage
 // the kernel grew. No element is copied either way.
 #include "gateway/module_template.h"
+#include "runtime/call_arena.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/marshalling.h"
+
+static_assert(CallArena::kMaxResults >= KernelArguments::kMaxOutputs,
+              "the arena knows every result of a call");
 
 namespace {
 
@@ -81,9 +85,11 @@ void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[],
     arguments.arrays[k] = records[recordCount++];
   }
   if (definition.resultKind == ResultKind::Matrix) {
+    CallArena* arena = openCallArena();
     for (int k = 0; k < definition.outputCount; ++k) {
       emxInit_real_T(&frame, &records[recordCount], 2, &definition.creationSite, true);
       arguments.results[k] = records[recordCount++];
+      if (arena != nullptr) arenaHandOver(arena, arguments.results[k]);
     }
   }
 

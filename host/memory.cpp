@@ -28,14 +28,21 @@ Ledger& ledger() {
 
 namespace mexhost {
 
+namespace {
+
+// Counts a module allocation; false when it is to fail.
+bool admit(Ledger& l, size_t bytes) {
+  ++l.allocationCount;
+  if (l.failAt != 0 && l.allocationCount == l.failAt) return false;
+  return l.sizeLimit == 0 || bytes <= l.sizeLimit;
+}
+
+}  // namespace
+
 void* allocate(size_t bytes, bool zeroed, bool injectable) {
   Ledger& l = ledger();
   std::lock_guard<std::mutex> guard(l.lock);
-  if (injectable) {
-    ++l.allocationCount;
-    if (l.failAt != 0 && l.allocationCount == l.failAt) return nullptr;
-    if (l.sizeLimit != 0 && bytes > l.sizeLimit) return nullptr;
-  }
+  if (injectable && !admit(l, bytes)) return nullptr;
   size_t size = bytes == 0 ? 1 : bytes;
   void* storage = zeroed ? std::calloc(size, 1) : std::malloc(size);
   if (storage != nullptr) l.blocks[storage] = bytes;
@@ -86,6 +93,12 @@ void mexhostFailAllocationAt(int64_t n) {
   Ledger& l = ledger();
   std::lock_guard<std::mutex> guard(l.lock);
   l.failAt = n == 0 ? 0 : l.allocationCount + n;
+}
+
+bool mexhostAdmitBlock(size_t bytes) {
+  Ledger& l = ledger();
+  std::lock_guard<std::mutex> guard(l.lock);
+  return mexhost::admit(l, bytes);
 }
 
 void mexhostLimitAllocationSize(size_t bytes) {

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "runtime/call_arena.h"
 #include "runtime/heap_reference_stack.h"
+#include "runtime/host_mex.h"
 #include "runtime/memory.h"
 
 namespace {
@@ -15,6 +17,16 @@ void releaseRecord(void* variable) {
   emlrtFreeMex((*record)->size);
   emlrtFreeMex(*record);
   *record = nullptr;
+}
+
+// Fresh zeroed storage for `array`'s elements. The results of a gateway
+// call get the host's storage, which the host then takes as it is.
+void* allocateElements(const emxDynArray__common* array, int32_T capacity, int32_T elementSize) {
+  CallArena* arena = openCallArena();
+  if (arena != nullptr && arenaHandsOver(arena, array)) {
+    return mxCalloc(size_t(capacity), size_t(elementSize));
+  }
+  return emlrtCallocMex(size_t(capacity), size_t(elementSize));
 }
 
 // The creation operation for every element type.
@@ -77,7 +89,7 @@ void emxEnsureCapacity(const CallFrame* frame, emxDynArray__common* array, int32
   if (newNumel <= array->capacity) return;
   int32_T newCapacity = array->capacity < 16 ? 16 : array->capacity;
   while (newCapacity < newNumel) newCapacity = emlrtSizeMulR2012b(newCapacity, 2, site, frame);
-  void* storage = emlrtCallocMex(size_t(newCapacity), size_t(elementSize));
+  void* storage = allocateElements(array, newCapacity, elementSize);
   if (storage == nullptr) emlrtHeapAllocationErrorR2012b(site, frame);
   if (array->data != nullptr) {
     // Never read past the old storage, whatever count the caller passes.

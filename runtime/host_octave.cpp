@@ -15,6 +15,11 @@ namespace host {
 // its run-time root), so it is not registered here.
 void registerExitHook(void (*hook)()) { (void)hook; }
 
+bool admitBlock(size_t bytes) {
+  (void)bytes;
+  return true;
+}
+
 const volatile uint8_T* interruptFlag() {
   // Its low byte is non-zero whenever an interrupt is pending.
   return reinterpret_cast<const volatile uint8_T*>(&octave_interrupt_state);

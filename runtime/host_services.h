@@ -3,6 +3,8 @@
 // host_matlab.cpp (the last two share host_mex_reporting.cpp).
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/call_frame.h"
 #include "runtime/types.h"
 
@@ -14,6 +16,12 @@ const volatile uint8_T* interruptFlag();
 // Called by the break check: true when the user has asked to interrupt.
 // Consumes the request.
 bool takeInterruptRequest();
+
+// Whether a block of `bytes` that the run-time carves from storage it
+// already holds may be handed out: always on a real host; on the
+// standalone host such a block counts as an allocation, so that its
+// failure injection reaches every block.
+bool admitBlock(size_t bytes);
 
 // Registers the module's exit hook with the host, at the start of every
 // gateway call.

@@ -1,5 +1,7 @@
 // Storage for dynamic arrays comes from the host's allocator, so that an
-// output's storage can be handed to the host without copying.
+// output's storage can be handed to the host without copying; during a
+// gateway call, blocks of at most kLargestArenaBlock bytes come from the
+// call's arena instead (runtime/call_arena.h).
 #pragma once
 
 #include <cstddef>

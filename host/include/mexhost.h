@@ -21,6 +21,11 @@ LIBMX_API int64_t mexhostAllocationCount(void);
    to keep inputs that ask for huge arrays on the out-of-memory path. */
 LIBMX_API void mexhostLimitAllocationSize(size_t bytes);
 
+/* Counts a block that a module carves from storage it already holds as
+   one mxMalloc, and returns false when failure injection or the size limit
+   would have made that mxMalloc fail, so that both reach every block. */
+LIBMX_API bool mexhostAdmitBlock(size_t bytes);
+
 /* Raises the interrupt request at the nth poll from now on; 0 turns it
    off. While armed, the interrupt byte stays set so that every poll asks
    the host (mexhostTakeInterruptRequest). */

@@ -1,0 +1,68 @@
+// Small blocks of one gateway call. A call creates a dozen or more
+// dynamic arrays, each a record, its extents and usually a small element
+// block; a host's allocator keeps books on every block it hands out, and
+// for a cheap call those books cost more than the arithmetic. While a
+// CallArenaScope is open on a thread, blocks of at most kLargestArenaBlock
+// bytes are carved from a few host blocks taken once per call, reused when
+// freed and returned to the host when the scope closes. Everything else,
+// the elements of the call's results (the host takes their storage as it
+// is) and every block requested outside a gateway call come from the host.
+#pragma once
+
+#include <cstddef>
+
+constexpr size_t kLargestArenaBlock = 512;
+
+struct ArenaBlockHeader;
+
+struct CallArena {
+  static constexpr int kClassCount = 6;  // blocks of 16, 32, ..., 512 bytes
+  static constexpr int kMaxChunks = 16;
+  struct Chunk {
+    char* begin;
+    char* end;
+  };
+  Chunk chunks[kMaxChunks] = {};
+  int chunkCount = 0;
+  char* next = nullptr;  // the unused rest of the newest chunk
+  char* limit = nullptr;
+  ArenaBlockHeader* freeBlocks[kClassCount] = {};
+  static constexpr int kMaxResults = 4;
+  const void* results[kMaxResults] = {};  // records whose storage the host takes
+  int resultCount = 0;
+};
+
+// Opens an arena for the calling thread until destruction. Every arena
+// block must be freed before.
+class CallArenaScope {
+ public:
+  CallArenaScope();
+  ~CallArenaScope();
+  CallArenaScope(const CallArenaScope&) = delete;
+  CallArenaScope& operator=(const CallArenaScope&) = delete;
+
+ private:
+  CallArena arena_;
+  CallArena* outer_;
+};
+
+// The calling thread's open arena, or null.
+CallArena* openCallArena();
+
+// A block of `bytes` (at most kLargestArenaBlock), 16-byte aligned, not
+// zeroed; null when the host has no memory for a new chunk. Once every
+// chunk is full, the block is the host's.
+void* arenaAllocate(CallArena* arena, size_t bytes);
+
+// Whether `storage` is a block of `arena`.
+bool arenaOwns(const CallArena* arena, const void* storage);
+
+// Makes a block of `arena` available again.
+void arenaRelease(CallArena* arena, void* storage);
+
+// Marks `record` as a result whose storage the host will take, so that
+// its elements never live in `arena`.
+void arenaHandOver(CallArena* arena, const void* record);
+
+// Whether `record` was marked with arenaHandOver.
+bool arenaHandsOver(const CallArena* arena, const void* record);
