@@ -31,6 +31,10 @@ function(tvp_add_mex_module)
     set(exports_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
     list(JOIN MOD_EXPORTS ";\n    " globals)
     file(WRITE ${exports_file} "{\n  global:\n    ${globals};\n  local: *;\n};\n")
+    # A module's own calls to the run-time operations it exports bind
+    # inside it: hosts load modules into one global scope, and without
+    # this a module loaded later would run the first module's copy.
+    set(binding_option -Wl,-Bsymbolic)
   endif()
 
   foreach(host IN LISTS TVP_HOSTS)
@@ -43,7 +47,8 @@ function(tvp_add_mex_module)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} PREFIX "")
     if(host STREQUAL octave)
       # Octave itself provides the MEX API when it loads the module.
-      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file})
+      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}
+                          ${binding_option})
       set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_OCTAVE_DIR}
                             SUFFIX ".mex" LINK_DEPENDS ${exports_file})
       add_custom_command(TARGET ${target} POST_BUILD
@@ -57,7 +62,8 @@ function(tvp_add_mex_module)
                             SUFFIX ${TVP_MODULE_SUFFIX})
     else()
       target_link_libraries(${target} PRIVATE mexhost)
-      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file})
+      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}
+                          ${binding_option})
       # Under the fuzzers, sanitizer and coverage hooks come from the
       # fuzzer that loads the module.
       if(NOT TVP_FUZZ)

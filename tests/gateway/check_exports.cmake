@@ -1,4 +1,5 @@
-# Compares the dynamic symbols each module defines with its export list.
+# Compares the dynamic symbols each module defines with its export list,
+# and checks that the module's own calls to them bind inside it.
 set(expected ${EXPECTED})
 list(SORT expected)
 foreach(module IN LISTS MODULES)
@@ -17,5 +18,9 @@ foreach(module IN LISTS MODULES)
   if(NOT actual STREQUAL expected)
     message(FATAL_ERROR "${module} exports\n  ${actual}\nexpected\n  ${expected}")
   endif()
-  message(STATUS "${module}: exports as listed")
+  execute_process(COMMAND readelf -d ${module} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT dynamic MATCHES "\\(FLAGS\\)[^\n]*SYMBOLIC")
+    message(FATAL_ERROR "${module} lets other modules' definitions take its own calls")
+  endif()
+  message(STATUS "${module}: exports as listed, its own calls bound inside it")
 endforeach()
