@@ -45,14 +45,12 @@ bool runCall(ModuleInstance& module, UnmarshallingFunction api, int nlhs, mxArra
       inputs[k] = prhs[k];
       pollInterrupt(&frame);
     }
-    const mxArray* outputs[KernelArguments::kMaxOutputs] = {};
-    api(inputs, outputs);
+    // A call that asks for no output still returns the first one; results
+    // nobody asked for are computed but never become host arrays.
     const int returned = nlhs > 1 ? nlhs : 1;
+    const mxArray* outputs[KernelArguments::kMaxOutputs] = {};
+    api(inputs, returned, outputs);
     emlrtReturnArrays(returned, plhs, outputs);
-    // Results nobody asked for were computed all the same; drop them.
-    for (int k = returned; k < definition.outputCount; ++k) {
-      mxDestroyArray(const_cast<mxArray*>(outputs[k]));
-    }
     terminateModule(module);
     return true;
   } catch (const RuntimeError& error) {

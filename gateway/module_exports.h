@@ -13,8 +13,9 @@
 #define TVP_DEFINE_MODULE(word)                                                            \
   namespace {                                                                              \
   ModuleInstance module = {kDefinition, moduleContext(#word), nullptr};                    \
-  void _coder_##word##_api(const mxArray* const inputs[], const mxArray* outputs[]) {      \
-    unmarshalAndRun(module, inputs, outputs);                                              \
+  void _coder_##word##_api(const mxArray* const inputs[], int wanted,                      \
+                           const mxArray* outputs[]) {                                     \
+    unmarshalAndRun(module, inputs, wanted, outputs);                                      \
   }                                                                                        \
   }                                                                                        \
   extern "C" {                                                                             \

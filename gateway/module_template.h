@@ -52,15 +52,18 @@ constexpr ModuleContext moduleContext(const char* word) {
                        {0x7A3B9C21u, 0x5E1D4F08u, 0xC4A2B7E3u, 0x19F06D5Au}, nullptr};
 }
 
-using UnmarshallingFunction = void (*)(const mxArray* const inputs[], const mxArray* outputs[]);
+// Fills the first `wanted` output slots.
+using UnmarshallingFunction = void (*)(const mxArray* const inputs[], int wanted,
+                                       const mxArray* outputs[]);
 
 void initializeModule(ModuleInstance& module);
 void terminateModule(ModuleInstance& module);
 void atexitModule(ModuleInstance& module);
 
 // The body of `_coder_<word>_api`: import the inputs (borrowing their
-// storage), run the kernel, export the results (handing storage over).
-void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[],
+// storage), run the kernel, export the first `wanted` results (handing
+// storage over). The kernel computes every result whatever `wanted` is.
+void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[], int wanted,
                      const mxArray* outputs[]);
 
 // The body of mexFunction.

@@ -68,7 +68,7 @@ const mxArray* exportMatrix(emxDynArray_real_T* record) {
 
 }  // namespace
 
-void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[],
+void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[], int wanted,
                      const mxArray* outputs[]) {
   const ModuleDefinition& definition = module.definition;
   CallFrame frame{nullptr, module.rootTLS, nullptr};
@@ -89,7 +89,7 @@ void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[],
     for (int k = 0; k < definition.outputCount; ++k) {
       emxInit_real_T(&frame, &records[recordCount], 2, &definition.creationSite, true);
       arguments.results[k] = records[recordCount++];
-      if (arena != nullptr) arenaHandOver(arena, arguments.results[k]);
+      if (arena != nullptr && k < wanted) arenaHandOver(arena, arguments.results[k]);
     }
   }
 
@@ -107,12 +107,17 @@ void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[],
   if (definition.resultKind == ResultKind::Scalar) {
     emlrtAssign(&outputs[0], emlrtCreateDoubleScalar(arguments.scalarResult));
   } else {
-    for (int k = 0; k < definition.outputCount; ++k) outputs[k] = exportMatrix(arguments.results[k]);
+    for (int k = 0; k < wanted; ++k) outputs[k] = exportMatrix(arguments.results[k]);
   }
 
-  // Inputs never owned their storage; outputs no longer do.
+  // Inputs never owned their storage; exported results no longer do.
+  // Results nobody asked for were computed all the same and are released
+  // with their storage.
+  const int firstUnwanted = recordCount - (definition.outputCount - wanted);
   for (int k = recordCount - 1; k >= 0; --k) {
-    records[k]->ownsData = false;
+    if (definition.resultKind == ResultKind::Scalar || k < firstUnwanted) {
+      records[k]->ownsData = false;
+    }
     emxFree_real_T(&records[k]);
   }
   emlrtHeapReferenceStackLeaveFcnR2012b(&frame);
