@@ -78,16 +78,23 @@ CoefficientRow takeRow(const CallFrame* frame, const emxDynArray_real_T* matrix,
   return CoefficientRow{matrix->data + (row - 1), rows, {1, matrix->size[1]}};
 }
 
-// Mean absolute value of beta(j - 15 .. j), summed from position j down;
-// all sixteen positions are checked before any is read. `weights` holds
-// the `length` positions of beta.
-real_T tailMean(const CallFrame* frame, const ForecastSites& sites, const real_T* weights,
-                int32_T length, int32_T j) {
+constexpr real_T kTailLimit = 1e-10;
+
+// Whether the mean absolute value of beta(j - 15 .. j), summed from
+// position j down, is below kTailLimit; all sixteen positions are checked
+// before any is read. `weights` holds the `length` positions of beta.
+// Rounding keeps a sum of non-negative terms at least as large as each
+// term, and dividing it by 16 is exact there, so while the newest weight
+// alone is 16 * kTailLimit or more the mean cannot be below the limit and
+// is not formed. A NaN mean is never below it.
+bool tailBelowLimit(const CallFrame* frame, const ForecastSites& sites, const real_T* weights,
+                    int32_T length, int32_T j) {
   checkBoundsDescending(j, 16, length, sites.tailWindow, frame);
   const real_T* last = weights + (j - 1);
+  if (muDoubleScalarAbs(last[0]) >= 16.0 * kTailLimit) return false;
   real_T total = muDoubleScalarAbs(last[0]);
   for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(last[-q]);
-  return total / 16.0;
+  return total / 16.0 < kTailLimit;
 }
 
 // Fills beta (1 x (T + na)) with na - 1 leading zeros, the unit weight at
@@ -120,7 +127,6 @@ real_T tailMean(const CallFrame* frame, const ForecastSites& sites, const real_T
   const int32_T stride = phiRow.stride;
   real_T* weights = beta->data;
   int32_T j = na;
-  real_T tail = 1.0;
   bool finished = false;
   while (!finished) {
     ++j;
@@ -131,24 +137,27 @@ real_T tailMean(const CallFrame* frame, const ForecastSites& sites, const real_T
     real_T total = phi[0] * weights[j - 2];  // na >= 1: position na passed its check
     for (int32_T m = 2; m <= na; ++m) total += phi[stride * (m - 1)] * weights[j - m - 1];
     weights[j - 1] = total;
-    if (j > 15) tail = tailMean(frame, sites, weights, length, j);
-    finished = tail < 1e-10 || j == last;  // a NaN tail mean never finishes
+    // Before position 16 the tail mean is taken as 1.
+    const bool tailBelow = j > 15 && tailBelowLimit(frame, sites, weights, length, j);
+    finished = tailBelow || j == last;
     pollInterrupt(frame);
   }
   return last;
 }
 
-// beta <- beta(na .. last), so that beta(k) = psi_(k-1). The kept weights
-// move towards the front in place; the storage keeps its capacity.
-void trimWeights(const CallFrame* frame, const ForecastSites& sites, int64_t last, int32_T na,
-                 WorkRows& work) {
+// beta <- beta(na .. last), so that beta(k) = psi_(k-1). Returns where the
+// kept weights lie: they stay in place, na - 1 positions into the storage,
+// rather than moving to its front; nothing but this step reads them, and
+// the storage keeps its capacity for the next step's beta.
+const real_T* trimWeights(const CallFrame* frame, const ForecastSites& sites, int64_t last,
+                          int32_T na, WorkRows& work) {
   emxDynArray_real_T* beta = work.beta;
   checkBounds(na, beta->size[1], sites.weightTrim, frame);
   if (last > INT32_MAX) raiseSizeOverflow(frame, &sites.weightTrimRange);
   checkBounds(int32_T(last), beta->size[1], sites.weightTrim, frame);
   const int32_T kept = int32_T(last) - na + 1;
-  std::memmove(beta->data, beta->data + (na - 1), sizeof(real_T) * size_t(kept));
   resize2D(frame, beta, 1, kept, &sites.growth);
+  return beta->data + (na - 1);
 }
 
 // laggedProducts(m) = forecasts(t - m) * fhiRow(m), m = 1 .. nf.
@@ -196,12 +205,12 @@ int32_T checkShockTerm(const CallFrame* frame, const ForecastSites& sites,
   return weightCount;
 }
 
-// beta(1) * eplus(s) + ... + beta(count) * eplus(s + count - 1).
+// beta(1) * eplus(s) + ... + beta(count) * eplus(s + count - 1), with
+// beta's kept weights at `weights`.
 real_T shockSum(const CallFrame* sumFrame, const emxDynArray_real_T* eplus, int32_T s,
-                int32_T count, const WorkRows& work) {
+                int32_T count, const real_T* weights) {
   if (sumFails(1, count)) raiseSumFailure(sumFrame, 1, count);
   if (count == 0) return 0.0;
-  const real_T* weights = work.beta->data;
   const real_T* shocks = eplus->data + (s - 1);
   real_T total = weights[0] * shocks[0];
   for (int32_T k = 1; k < count; ++k) total += weights[k] * shocks[k];
@@ -218,13 +227,13 @@ void forecastStep(const CallFrame* frame, const ForecastSites& sites, int32_T la
   const CoefficientRow phiRow = takeRow(frame, postphi, s, sites.phiRowIndex);
   const CoefficientRow fhiRow = takeRow(frame, postfhi, s, sites.fhiRowIndex);
   const int64_t last = expandWeights(frame, sites, lags, ystar->size[0], phiRow, work);
-  trimWeights(frame, sites, last, phiRow.extents[1], work);
+  const real_T* weights = trimWeights(frame, sites, last, phiRow.extents[1], work);
   laggedTerm(frame, sites, forecasts, t, fhiRow, work);
   const int32_T shockCount = checkShockTerm(frame, sites, eplus, s, work);
 
   checkBounds(t, forecasts->size[1], sites.pathPosition, frame);
   const CallFrame sumFrame = nestedFrame(frame, &sites.stepSum);
-  const real_T shocks = shockSum(&sumFrame, eplus, s, shockCount, work);
+  const real_T shocks = shockSum(&sumFrame, eplus, s, shockCount, weights);
   const real_T lagged = sum(&sumFrame, work.laggedProducts);
   forecasts->data[t - 1] = shocks + lagged;
   pollInterrupt(frame);

@@ -260,6 +260,28 @@ TEST(Forecast, WeightsStopOnceTheTailMeanIsBelowTheThreshold) {
   }
 }
 
+TEST(Forecast, TheTailMeanDecidesWhenItsNewestWeightIsAlsoItsLargest) {
+  // Sixteen lags, phi = [1e-30, 0, ..., 0, 1.5e-9]: psi_1 .. psi_15 are
+  // 1e-30^i (zero from psi_11 on) and psi_16 = 1.5e-9, the first window
+  // without the unit weight. Its mean, 1.5e-9 / 16, is below 1e-10 although
+  // its newest weight alone is above 1e-10, so psi_17 (3e-39 had the
+  // recursion gone on) stays exactly 0.
+  const double c = 1.5e-9;
+  std::vector<double> phi(16, 0.0);
+  phi.front() = 1e-30;
+  phi.back() = c;
+  for (const KernelUnderTest& k : kBoth) {
+    for (int psi : {16, 17}) {
+      std::vector<double> eplus(30, 0.0);
+      eplus[size_t(psi)] = 1e30;  // eplus(psi + 1) meets psi_psi at step 1
+      Problem p{repeatRow(1, phi), repeatRow(1, {0.0}), eplus, 1.0, std::vector<double>(30, 0.0)};
+      const double expected = psi == 16 ? c * 1e30 : 0.0;
+      expectSameBits({expected}, simulate(k, p), std::string(k.name) + " psi_" +
+                                                     std::to_string(psi));
+    }
+  }
+}
+
 TEST(Forecast, AnInfiniteCoefficientMakesTheStepNaN) {
   for (const KernelUnderTest& k : kBoth) {
     // Inf times the leading zero of beta gives NaN from the first weight on.
