@@ -2,11 +2,14 @@ function whole_calls(markdown_path)
   % Times whole calls of every module in this Octave session against the
   % obvious interpreted Octave code for the same job on the same inputs,
   % and cheap calls against a MEX module that only returns a scalar (the
-  % floor of call overhead); measures the peak resident memory of a large
-  % tilmar_mex call. Prints every ratio and writes them as Markdown tables
-  % to markdown_path when given.
+  % floor of call overhead); bounds the whole-call speed-up from above by
+  % MEX calls that do only what no module can avoid; measures the peak
+  % resident memory of a large tilmar_mex call. Prints every ratio and
+  % writes them as Markdown tables to markdown_path when given.
   rows = {};
+  ceilings = {};
   section = 'Whole calls in Octave against interpreted Octave code';
+  ceiling_section = 'Ceilings: interpreted Octave code against MEX calls that do only the unavoidable part';
   for c = interpreted_cases()
     c = c{1};
     agree = max(abs(c.module() - c.interpreted()));
@@ -17,7 +20,13 @@ function whole_calls(markdown_path)
     theirs = seconds_per_call(c.interpreted);
     rows(end + 1, :) = {section, c.inputs, 'interpreted Octave', format_seconds(theirs), ...
                         theirs / ours, 50, true};
+    if ~isempty(c.ceiling)
+      least = seconds_per_call(c.ceiling);
+      ceilings(end + 1, :) = {ceiling_section, c.inputs, c.ceiling_anchor, ...
+                              format_seconds(least), theirs / least, NaN, true};
+    end
   end
+  rows = [rows; ceilings];
 
   section = 'Cheap calls in Octave against a trivial MEX call';
   for c = cheap_cases()
@@ -48,8 +57,10 @@ function cases = interpreted_cases()
 
   phivec = lag_coefficients(500, 2);
   cases{end + 1} = make_case('tilmar_mex', 'tilmar_mex, s = 2, T = 500', ...
-                             @() column(tilmar_mex(phivec, 2)), ...
-                             @() column(tilmar_interpreted(phivec, 2)));
+                             @() column(first_of_two(@tilmar_mex, phivec, 2)), ...
+                             @() column(first_of_two(@tilmar_interpreted, phivec, 2)), ...
+                             @() column(first_of_two(@output_floor_mex, phivec, 2)), ...
+                             'a MEX call that only creates both outputs');
 
   stacked = reshape(lag_coefficients(199, 4), 4, 199)';
   phimat = stacked(1:100, :);
@@ -64,16 +75,32 @@ function cases = interpreted_cases()
   ystar = 4 * rand(200, 1) - 2;
   cases{end + 1} = make_case('vendrik_mex', 'vendrik_mex, h = 40, ne = T = 200', ...
                              @() column(vendrik_mex(postphi, postfhi, eplus, 40, ystar)), ...
-                             @() column(vendrik_interpreted(postphi, postfhi, eplus, 40, ystar)));
+                             @() column(vendrik_interpreted(postphi, postfhi, eplus, 40, ystar)), ...
+                             @() plain_forecast_mex(postphi, postfhi, eplus, 40, ystar), ...
+                             'a MEX call running the plain loop, no checks');
   cases{end + 1} = make_case('vendrikn_mex', 'vendrikn_mex, h = 40, ne = T = 200', ...
                              @() column(vendrikn_mex(postphi, postfhi, eplus, 40, ystar)), ...
                              @() column(vendrik_interpreted(postphi, postfhi, eplus, 40, ystar)));
 end
 
-function c = make_case(name, inputs, module, interpreted)
+% A case may name a ceiling: a call that does only the part of the job no
+% module can avoid, and what that call is.
+function c = make_case(name, inputs, module, interpreted, ceiling, ceiling_anchor)
   c = struct('name', name, 'inputs', inputs);
   c.module = module;
   c.interpreted = interpreted;
+  c.ceiling = [];
+  c.ceiling_anchor = '';
+  if nargin > 4
+    c.ceiling = ceiling;
+    c.ceiling_anchor = ceiling_anchor;
+  end
+end
+
+% The first result of f(a, b) asked for with the second, as a caller of
+% tilmar_mex asks for both weight matrices.
+function x = first_of_two(f, a, b)
+  [x, ~] = f(a, b);
 end
 
 % Positive AR coefficients summing to 0.6 in every period, so that the
@@ -208,10 +235,13 @@ function text = format_seconds(seconds)
   end
 end
 
-% A row: section, inputs, anchor, anchor figure, ratio, target and whether
-% the target is a least ratio (speed-up) rather than a largest one.
+% A row: section, inputs, anchor, anchor figure, ratio, target (NaN for
+% none) and whether the target is a least ratio (speed-up) rather than a
+% largest one.
 function text = verdict(row)
-  if row{7}
+  if isnan(row{6})
+    text = 'no target';
+  elseif row{7}
     met = row{5} >= row{6};
     text = sprintf('>= %g: %s', row{6}, ternary(met, 'met', 'NOT met'));
   else
