@@ -108,4 +108,18 @@ TEST(CallArena, ResultsGrowInHostStorageAndOtherArraysInTheArena) {
   emxFree_real_T(&result);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer the arena marks every byte it has not handed
+// out, so an overrun of an arena block is reported as one of a host block.
+TEST(CallArenaDeathTest, AnOverrunOfABlockIsReported) {
+  EXPECT_DEATH(
+      {
+        CallArenaScope scope;
+        auto* block = static_cast<volatile char*>(emlrtMallocMex(24));
+        block[24] = 1;
+      },
+      "use-after-poison");
+}
+#endif
+
 }  // namespace
