@@ -65,9 +65,14 @@ void buildCompanionMatrix(const CallFrame* frame, const emxDynArray_real_T* phim
 
   resize2D(frame, target, s, s, &sites.growth);
   real_T* matrix = target->data;
+  if (sites.targetKept && built && work.lowerRowsAt == matrix) {
+    for (int32_T c = 0; c < s; ++c) matrix[s * c] = first[firstStride * c];
+    return;
+  }
   const real_T* lower = work.lowerBlock->data;
   for (int32_T c = 0; c < s; ++c) {
     matrix[s * c] = first[firstStride * c];
     for (int32_T q = 1; q < s; ++q) matrix[q + s * c] = lower[(q - 1) + (s - 1) * c];
   }
+  if (sites.targetKept) work.lowerRowsAt = matrix;
 }

@@ -18,6 +18,7 @@ struct CompanionSites {
   const SizeSiteInfo& rowColumns;       // columns of [row; lower block]
   const ErrorSiteInfo& growth;
   bool copiesRow;                       // take the row through the coefficient row first
+  bool targetKept;                      // nothing writes the target between builds
 };
 
 // The pieces of a companion matrix, registered by the caller.
@@ -30,6 +31,9 @@ struct CompanionWork {
   // first build. They depend on s alone, so a later build for the same s
   // makes their checks again but does not rebuild them.
   int32_T builtOrder;
+  // The storage of a kept target whose rows 2 .. s already hold the lower
+  // block, or null: a build into it writes only the first row.
+  const real_T* lowerRowsAt;
 };
 
 // target <- Phi(r).

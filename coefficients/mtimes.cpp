@@ -1,5 +1,7 @@
 #include "coefficients/mtimes.h"
 
+#include <utility>
+
 #include "runtime/blas.h"
 #include "runtime/identified_errors.h"
 #include "runtime/toolbox_paths.h"
@@ -63,34 +65,43 @@ void plainProduct(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArr
   copyMatrix(frame, Y, F, growth);
 }
 
-// F <- zeros(m, n), then F := 1 * A * copy + 0 * F through the BLAS.
-void blasProduct(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
-                 ProductWork& work, const ErrorSiteInfo& growth) {
+// The product of `right` (F as it was) into `result`: result <- zeros(m, n),
+// then result := 1 * A * right + 0 * result through the BLAS.
+void blasProduct(const CallFrame* frame, const emxDynArray_real_T* A,
+                 const emxDynArray_real_T* right, emxDynArray_real_T* result,
+                 const ErrorSiteInfo& growth) {
   const CallFrame gemmFrame = nestedFrame(frame, &kGemmCall);
   const CallFrame xgemmFrame = nestedFrame(&gemmFrame, &kXgemmCall);
   const CallFrame blasFrame = nestedFrame(&xgemmFrame, &kBlasCall);
   const int64_T m = A->size[0];
   const int64_T k = A->size[1];
-  const int64_T n = work.copy->size[1];
-  resize2D(&blasFrame, F, int32_T(m), int32_T(n), &growth);
-  const int32_T count = F->size[0] * F->size[1];
-  real_T* product = F->data;
+  const int64_T n = right->size[1];
+  resize2D(&blasFrame, result, int32_T(m), int32_T(n), &growth);
+  const int32_T count = result->size[0] * result->size[1];
+  real_T* product = result->data;
   for (int32_T q = 0; q < count; ++q) product[q] = 0.0;
   const real_T alpha = 1.0;
   const real_T beta = 0.0;
-  dgemm("N", "N", &m, &n, &k, &alpha, A->data, &m, work.copy->data, &k, &beta, F->data, &m);
+  dgemm("N", "N", &m, &n, &k, &alpha, A->data, &m, right->data, &k, &beta, result->data, &m);
 }
 
 }  // namespace
 
 void mtimes(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
             ProductWork& work, const ErrorSiteInfo& growth) {
-  copyMatrix(frame, F, work.copy, growth);
-  requireMatchingInnerDimensions(frame, A, work.copy);
   // No size threshold: only a single inner row or column stays in the loop.
-  if (A->size[1] == 1 || work.copy->size[0] == 1) {
+  if (A->size[1] == 1 || F->size[0] == 1) {
+    copyMatrix(frame, F, work.copy, growth);
+    requireMatchingInnerDimensions(frame, A, work.copy);
     plainProduct(frame, A, F, work, growth);
-  } else {
-    blasProduct(frame, A, F, work, growth);
+    return;
   }
+  // The BLAS writes the product into the spare record, sized as F's copy
+  // was (the same growth at the same point), which then trades contents
+  // with F: F holds the product, the spare F as it was, and nothing is
+  // copied.
+  resize2D(frame, work.copy, F->size[0], F->size[1], &growth);
+  requireMatchingInnerDimensions(frame, A, F);
+  blasProduct(frame, A, F, work.copy, growth);
+  std::swap(*F, *work.copy);
 }

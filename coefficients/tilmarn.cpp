@@ -75,9 +75,10 @@ const BoundsSiteInfo kBRow = bounds(35, 11, "B");
 // product step (taken through the coefficient row).
 const CompanionSites kStartSites = {kStartElement, kStartOrderSign, kStartEyeCall,
                                     kStartIdentityRows, kStartRow, kStartRowColumns,
-                                    kGrowth, false};
+                                    kGrowth, false, false};
+// The step's matrix is only read between builds (by the product).
 const CompanionSites kStepSites = {kStepElement, kStepOrderSign, kStepEyeCall, kStepIdentityRows,
-                                   kStepRow, kStepRowColumns, kGrowth, true};
+                                   kStepRow, kStepRowColumns, kGrowth, true, true};
 
 const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
                                            kXbetaAssignment};
