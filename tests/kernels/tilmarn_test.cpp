@@ -146,6 +146,67 @@ TEST(Tilmarn, EqualRowsAgreeWithTheStackedBlockKernel) {
   expectWithinUlps({1, 0.5, 0.45}, r.betamat.values(), 4);
 }
 
+TEST(Tilmarn, EachPeriodMultipliesTheCompanionMatricesOfItsOwnLaterRows) {
+  // Order 3, every row its own; the products written out plainly. The BLAS
+  // may add in another order, so the outputs agree to rounding.
+  const int32_T s = 3, T = 5, E = 6, M = 3, horizon = 2;
+  std::vector<std::vector<double>> rows;
+  for (int32_T r = 0; r < T + E; ++r) {
+    rows.push_back({0.1 + 0.05 * r, -0.2 + 0.03 * r, 0.15 - 0.02 * r});
+  }
+  using Matrix = std::vector<double>;  // s x s, column-major
+  auto companion = [&](int32_T row) {  // 1-based row of [phimat; ephimat]
+    Matrix C(size_t(s * s), 0.0);
+    for (int32_T c = 0; c < s; ++c) C[size_t(s * c)] = rows[size_t(row - 1)][size_t(c)];
+    for (int32_T q = 1; q < s; ++q) C[size_t(q + s * (q - 1))] = 1.0;
+    return C;
+  };
+  std::vector<double> Xbeta(size_t(T * T), 0.0), B(size_t(T * T), 0.0);
+  std::vector<double> betamat(size_t(horizon * (M + 1)), 0.0);
+  for (int32_T t = 0; t < T; ++t) B[size_t(t + T * t)] = 1.0;
+  for (int32_T i = 1; i <= T + horizon; ++i) {
+    Matrix F = companion(i);
+    std::vector<double> beta(size_t(T + 1), 0.0);
+    beta[0] = 1.0;
+    beta[1] = F[0];
+    for (int32_T j = 1; j <= M; ++j) {
+      const Matrix C = companion(i + j);
+      Matrix product(size_t(s * s), 0.0);
+      for (int32_T r = 0; r < s; ++r) {
+        for (int32_T c = 0; c < s; ++c) {
+          for (int32_T q = 0; q < s; ++q) {
+            product[size_t(r + s * c)] += C[size_t(r + s * q)] * F[size_t(q + s * c)];
+          }
+        }
+      }
+      F = product;
+      beta[size_t(j + 1)] = F[0];
+    }
+    if (i > T) {
+      for (int32_T c = 0; c <= M; ++c) betamat[size_t((i - T - 1) + horizon * c)] = beta[size_t(c)];
+      continue;
+    }
+    // Xbeta(i, 1:i) = beta(T + 2 - i .. T + 1); B(i, i + 1:T) = beta(2 .. T + 1 - i).
+    for (int32_T c = 1; c <= i; ++c) Xbeta[size_t((i - 1) + T * (c - 1))] = beta[size_t(T - i + c)];
+    for (int32_T c = i + 1; c <= T; ++c) B[size_t((i - 1) + T * (c - 1))] = beta[size_t(c - i)];
+  }
+
+  std::vector<std::vector<double>> own(rows.begin(), rows.begin() + T);
+  std::vector<std::vector<double>> later(rows.begin() + T, rows.end());
+  Result r;
+  run(call(stackRows(own), T, stackRows(later), E, s, M, horizon), r);
+  const auto expectClose = [](const std::vector<double>& expected,
+                              const std::vector<double>& actual, const char* what) {
+    ASSERT_EQ(expected.size(), actual.size()) << what;
+    for (size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_NEAR(expected[k], actual[k], 1e-15) << what << " element " << k;
+    }
+  };
+  expectClose(Xbeta, r.Xbeta.values(), "Xbeta");
+  expectClose(B, r.B.values(), "B");
+  expectClose(betamat, r.betamat.values(), "betamat");
+}
+
 TEST(Tilmarn, ProductCountsShapeTheOutputs) {
   const std::vector<double> phimat = {0.5, 0.4};
   const std::vector<double> ephimat = {0.3, 0.2};
