@@ -115,9 +115,7 @@ void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[], int 
   // with their storage.
   const int firstUnwanted = recordCount - (definition.outputCount - wanted);
   for (int k = recordCount - 1; k >= 0; --k) {
-    if (definition.resultKind == ResultKind::Scalar || k < firstUnwanted) {
-      records[k]->ownsData = false;
-    }
+    if (k < firstUnwanted) records[k]->ownsData = false;
     emxFree_real_T(&records[k]);
   }
   emlrtHeapReferenceStackLeaveFcnR2012b(&frame);

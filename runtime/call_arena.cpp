@@ -110,20 +110,19 @@ CallArenaScope::~CallArenaScope() {
 CallArena* openCallArena() { return innermostArena; }
 
 void* arenaAllocate(CallArena* arena, size_t bytes) {
-  if (!host::admitBlock(bytes)) return nullptr;
   const int sizeClass = sizeClassOf(bytes);
   ArenaBlockHeader* header = arena->freeBlocks[sizeClass];
+  const size_t slot = kHeaderBytes + (kSmallestBlock << sizeClass);
+  const bool fits = header != nullptr || size_t(arena->limit - arena->next) >= slot;
+  // A call that fills every chunk (many thousands of small arrays alive at
+  // once) gets host blocks from then on.
+  if (!fits && arena->chunkCount == CallArena::kMaxChunks) return mxMalloc(bytes);
+  if (!host::admitBlock(bytes)) return nullptr;
   if (header != nullptr) {
     UNPOISON(header, kHeaderBytes);
     arena->freeBlocks[sizeClass] = header->nextFree;
   } else {
-    const size_t slot = kHeaderBytes + (kSmallestBlock << sizeClass);
-    if (size_t(arena->limit - arena->next) < slot) {
-      // A call that fills every chunk (many thousands of small arrays
-      // alive at once) gets host blocks from then on.
-      if (arena->chunkCount == CallArena::kMaxChunks) return mxMalloc(bytes);
-      if (!addHostChunk(arena)) return nullptr;
-    }
+    if (!fits && !addHostChunk(arena)) return nullptr;
     header = reinterpret_cast<ArenaBlockHeader*>(arena->next);
     arena->next += slot;
     UNPOISON(header, kHeaderBytes);

@@ -4,7 +4,6 @@
 
 #include "runtime/call_arena.h"
 #include "runtime/heap_reference_stack.h"
-#include "runtime/host_mex.h"
 #include "runtime/memory.h"
 
 namespace {
@@ -23,10 +22,8 @@ void releaseRecord(void* variable) {
 // call get the host's storage, which the host then takes as it is.
 void* allocateElements(const emxDynArray__common* array, int32_T capacity, int32_T elementSize) {
   CallArena* arena = openCallArena();
-  if (arena != nullptr && arenaHandsOver(arena, array)) {
-    return mxCalloc(size_t(capacity), size_t(elementSize));
-  }
-  return emlrtCallocMex(size_t(capacity), size_t(elementSize));
+  if (arena != nullptr && arenaHandsOver(arena, array)) arena = nullptr;
+  return callocFrom(arena, size_t(capacity), size_t(elementSize));
 }
 
 // The creation operation for every element type.

@@ -13,8 +13,7 @@ void* emlrtMallocMex(size_t bytes) {
   return mxMalloc(bytes);
 }
 
-void* emlrtCallocMex(size_t count, size_t elementSize) {
-  CallArena* arena = openCallArena();
+void* callocFrom(CallArena* arena, size_t count, size_t elementSize) {
   if (arena != nullptr && elementSize <= kLargestArenaBlock &&
       count <= kLargestArenaBlock / (elementSize == 0 ? 1 : elementSize)) {
     const size_t bytes = count * elementSize;
@@ -22,6 +21,10 @@ void* emlrtCallocMex(size_t count, size_t elementSize) {
     return storage == nullptr ? nullptr : std::memset(storage, 0, bytes);
   }
   return mxCalloc(count, elementSize);
+}
+
+void* emlrtCallocMex(size_t count, size_t elementSize) {
+  return callocFrom(openCallArena(), count, elementSize);
 }
 
 void emlrtFreeMex(void* storage) {

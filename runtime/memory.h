@@ -12,6 +12,12 @@ void* emlrtMallocMex(size_t bytes);
 void* emlrtCallocMex(size_t count, size_t elementSize);
 void emlrtFreeMex(void* storage);
 
+struct CallArena;
+
+// emlrtCallocMex with the arena given: small blocks from `arena`, the
+// rest, and everything when `arena` is null, from the host.
+void* callocFrom(CallArena* arena, size_t count, size_t elementSize);
+
 // a * b for element counts; ends the call with the size error at `site`
 // when the product is negative or above 2147483647.
 int32_T emlrtSizeMulR2012b(int32_T a, int32_T b, const ErrorSiteInfo* site,
