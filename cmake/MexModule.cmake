@@ -12,7 +12,8 @@ endfunction()
 #
 # Builds module <word>_mex for every host in TVP_HOSTS: the standalone
 # host's build/native/<word>_mex.so (on Windows build-mingw/windows/
-# <word>_mex.mexw64, or the same against MATLAB) and, with Octave,
+# <word>_mex.mexw64, the module for MATLAB), on Linux the module for MATLAB
+# build/glnxa64/<word>_mex.mexa64 and, with Octave,
 # build/octave/<word>_mex.mex with its help file beside it. The module
 # exports exactly the listed names and emlrtMexFcnProperties, which every
 # module has: a linker script keeps them on POSIX systems, a definition
@@ -41,7 +42,7 @@ function(tvp_add_mex_module)
     set(target ${name}_${host})
     add_library(${target} MODULE ${PROJECT_SOURCE_DIR}/gateway/${name}.cpp)
     target_link_libraries(${target} PRIVATE ${MOD_KERNEL} tvp_gateway_${host} tvp_runtime_${host})
-    if(MOD_BLAS)
+    if(MOD_BLAS AND host STREQUAL octave)  # the other hosts' run-times bring their BLAS
       target_link_libraries(${target} PRIVATE BLAS::BLAS)
     endif()
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} PREFIX "")
@@ -60,6 +61,15 @@ function(tvp_add_mex_module)
       target_sources(${target} PRIVATE ${exports_file})
       set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_NATIVE_DIR}
                             SUFFIX ${TVP_MODULE_SUFFIX})
+    elseif(host STREQUAL matlab)
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:tvp_glibc_baseline>)
+      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}
+                          ${binding_option} -Wl,--no-undefined ${TVP_MEXA64_LINK_OPTIONS})
+      # MATLAB's own libraries are found where MATLAB keeps them, the
+      # standalone host's through the tests' library path: no build path
+      # inside a file that is shipped.
+      set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_MEXA64_DIR}
+                            SUFFIX ".mexa64" LINK_DEPENDS ${exports_file} SKIP_BUILD_RPATH ON)
     else()
       target_link_libraries(${target} PRIVATE mexhost)
       target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}

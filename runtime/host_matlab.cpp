@@ -1,20 +1,44 @@
-// Interrupts and blocks under MATLAB: the documented MEX API gives no
-// interrupt state, so the byte is never set and polls never interrupt.
+// Interrupts and blocks on hosts with MATLAB's ABI: MATLAB and the
+// standalone host, which mirrors it. Both are found by name when the
+// module loads, so the module imports neither: utIsInterruptPending of
+// libut, which Ctrl-C sets under MATLAB (absent: polls never interrupt),
+// and the standalone host's mexhostAdmitBlock of libmx (absent: every
+// block is admitted).
 #include "runtime/host_services.h"
+#include "runtime/host_symbol.h"
 
 namespace host {
 
 namespace {
-const uint8_T kNeverSet = 0;
+
+using PendingQuery = bool (*)();
+using BlockAdmission = bool (*)(size_t);
+
+struct Hooks {
+  PendingQuery interruptPending;
+  BlockAdmission admitBlock;
+};
+
+const Hooks hooks = {
+    reinterpret_cast<PendingQuery>(librarySymbol("libut", "utIsInterruptPending")),
+    reinterpret_cast<BlockAdmission>(librarySymbol("libmx", "mexhostAdmitBlock"))};
+
+// With the interrupt state at hand every poll asks it (a thread-safe read
+// of a flag); without it no poll calls the run-time.
+const uint8_T kAsk = 1;
+const uint8_T kNever = 0;
+
+}  // namespace
+
+const volatile uint8_T* interruptFlag() {
+  return hooks.interruptPending != nullptr ? &kAsk : &kNever;
 }
 
-const volatile uint8_T* interruptFlag() { return &kNeverSet; }
-
-bool takeInterruptRequest() { return false; }
-
-bool admitBlock(size_t bytes) {
-  (void)bytes;
-  return true;
+// The interrupt stays pending: the host's own loop stops too.
+bool takeInterruptRequest() {
+  return hooks.interruptPending != nullptr && hooks.interruptPending();
 }
+
+bool admitBlock(size_t bytes) { return hooks.admitBlock == nullptr || hooks.admitBlock(bytes); }
 
 }  // namespace host
