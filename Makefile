@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
 .PHONY: all deps deps-windows build build-asan build-tsan build-fuzz demo package test test-asan \
-        test-tsan test-fuzz reliability windows bench clean
+        test-tsan test-fuzz reliability windows matlab bench clean
 
 all: build
 
@@ -67,6 +67,13 @@ windows: deps-windows
 	cmake --preset mingw
 	cmake --build --preset mingw -j $(JOBS)
 	tests/wine_ctest.sh build-mingw -j $(JOBS) --output-on-failure
+
+# The folder for MATLAB users, build/tvlag-matlab/, and its zip: the
+# Windows and Linux modules for MATLAB with their help files.
+matlab: build deps-windows
+	cmake --preset mingw
+	cmake --build --preset mingw -j $(JOBS)
+	cmake --build --preset default --target matlab_folder
 
 # One run: the kernel benchmarks against their anchors, then whole calls in
 # Octave; both write Markdown tables that replace the README's measured
