@@ -53,7 +53,7 @@ function(tvp_add_mex_module)
                             SUFFIX ".mex" LINK_DEPENDS ${exports_file})
       add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different
-                ${PROJECT_SOURCE_DIR}/matlab/${name}.m ${TVP_OCTAVE_DIR}/${name}.m)
+                ${PROJECT_SOURCE_DIR}/matlab/help/${name}.m ${TVP_OCTAVE_DIR}/${name}.m)
     elseif(WIN32)
       # A DLL links every import at build time: the host's libraries come
       # with the run-time, through import libraries.
