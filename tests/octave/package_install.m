@@ -18,7 +18,7 @@ function package_install(tarball, prefix)
   [X, B] = tilmar_mex([0.5; 0.5], 1);
   expect_equal(X, [0.25 0; 0.5 0.25], 'tilmar_mex from the package');
   expect_true(~isempty(strfind(which('tilmar_mex'), prefix)), 'tilmar_mex comes from the package');
-  expect_true(~isempty(strfind(evalc('help tilmar_mex'), 'Moving-average weight matrices')), ...
+  expect_true(~isempty(strfind(evalc('help tilmar_mex'), 'Impulse response (moving average) weights')), ...
               'help text from the package');
   report_tally();
 end
