@@ -79,15 +79,15 @@ windows: deps-windows
 	tests/wine_ctest.sh build-mingw -j $(JOBS) --output-on-failure
 
 # One run: the kernel benchmarks against their anchors, then whole calls in
-# Octave; both write Markdown tables that replace the README's measured
-# section. The kernels are single-threaded, so the BLAS is kept to one
+# Octave; both write Markdown tables that replace the measured part of
+# docs/performance.md. The kernels are single-threaded, so the BLAS is kept to one
 # thread too: its idle threads would otherwise spin beside the timed code.
 bench: build
 	OPENBLAS_NUM_THREADS=1 build/bench/kernel_bench --markdown=build/bench/kernels.md
 	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --quiet \
 	  --eval "addpath('build/octave', 'build/bench', 'bench/octave'); whole_calls('build/bench/octave.md')"
-	cmake -DREADME=README.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
-	  -P bench/update_readme.cmake
+	cmake -DDOC=docs/performance.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
+	  -P bench/update_performance.cmake
 
 clean:
 	rm -rf build build-demo build-asan build-tsan build-fuzz build-mingw

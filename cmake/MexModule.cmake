@@ -68,8 +68,10 @@ function(tvp_add_mex_module)
                             SUFFIX ${TVP_MODULE_SUFFIX})
     else()
       target_link_libraries(${target} PRIVATE mexhost)
+      # The soname lets a native caller that links the module by its path
+      # record only its file name, found through the caller's run path.
       target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}
-                          ${binding_option})
+                          ${binding_option} -Wl,-soname,${name}${TVP_MODULE_SUFFIX})
       # Under the fuzzers, sanitizer and coverage hooks come from the
       # fuzzer that loads the module.
       if(NOT TVP_FUZZ)
