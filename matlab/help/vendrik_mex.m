@@ -20,8 +20,10 @@
 %   observation), down postphi and postfhi (row s is step s) and along
 %   forecasts (element 1 is the first step). The shock sum runs backwards
 %   in time: at step s the current shock is eplus(s) and eplus(s+k) is the
-%   shock k periods earlier, so eplus(ne) enters every step, with weight
-%   psi_(ne-s), and a shock in the last element moves the first forecast.
+%   shock k periods earlier, so eplus(ne) enters every step up to ne, with
+%   weight psi_(ne-s), and a shock in the last element moves the first
+%   forecast. The row of weights holds lags up to numel(ystar) only, which
+%   is why eplus may not be longer than ystar.
 %
 %   Arguments
 %     postphi   real double matrix, at least horizon-by-na, na >= 1
