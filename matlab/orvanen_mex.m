@@ -9,7 +9,10 @@
 %   and 0 as soon as one period has a root of modulus 1 or more. It stops
 %   at that period, so later periods are not even read; a unit root gives 0.
 %
-%   The roots are found as in ORVANE_MEX. Should the eigenvalue iteration
+%   The roots are found as in ORVANE_MEX, whose help says how accurate
+%   they are; a period whose companion matrix reaches the norm 2^50 is
+%   solved in a power-of-two multiple of the variable, and its scaled-back
+%   root moduli are compared with 1. Should the eigenvalue iteration
 %   fail for a period, the warning MATLAB:eig:NoConvergence is issued and
 %   the roots it did not find are skipped; a period without any found root
 %   counts as stable.
