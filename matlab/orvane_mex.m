@@ -25,10 +25,11 @@
 %       period is solved in the variable w = z / 2^k instead, with the
 %       power of two 2^k near the size of its largest root, and the roots
 %       are scaled back; this is exact but for coefficients that underflow
-%       in w. Measured against 120-digit roots for p = 2 to 12 and
-%       coefficients up to 1e300 (huge first, middle or last, or mixed with
-%       tiny ones), the largest modulus was within 7e-11 relative, and
-%       within 1e-14 for all but a huge middle coefficient at p = 12.
+%       in w. Measured against 120-digit roots on 370 inputs for p = 2 to
+%       12 with coefficients up to 1e300 (huge first, middle or last, or
+%       mixed with tiny ones), the largest modulus was within 7.5e-11
+%       relative (median 2e-16, 99 % within 7e-12; the worst cases have a
+%       huge middle coefficient at p = 12), and the verdict never wrong.
 %     - Below that norm, roots far from 1 lose accuracy at p >= 3:
 %       [0; 0; 1e12] with p = 3 gives 13093.9 for 1e4, and a single last
 %       coefficient of 2^49 with p = 3 is off by a factor of about 90; with
