@@ -37,6 +37,10 @@ struct QzWork {
 void createQzWork(const CallFrame* frame, QzWork& work);
 void releaseQzWork(QzWork& work);
 
+// The pass limit per row of the active block, 30 unless a test lowers it
+// to make the iteration give up.
+void setQzPassesPerRow(int32_T passes);
+
 // Eigenvalues alpha(k) / beta(k) of the Hessenberg block ilo..ihi of H,
 // with the diagonal of H outside it. H itself is left unchanged. On
 // failure to converge, info is the row where the iteration stopped and

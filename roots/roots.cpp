@@ -6,7 +6,9 @@
 // 0 + 0i), then the d eigenvalues of the companion matrix of the
 // coefficients between the first and the last nonzero one, normalised by
 // the first. A leading coefficient whose ratios overflow is dropped and
-// the next one leads, so r may hold fewer roots than the degree.
+// the next one leads, so r may hold fewer roots than the degree. A
+// companion matrix whose norm reaches 2^50 is that of the polynomial in
+// w = z / 2^k (see variable_scaling.cpp); its eigenvalues are scaled back.
 // Failure: "MATLAB:roots:NonFiniteInput" when a coefficient is Inf or NaN,
 // before anything else is computed. The eigenvalue driver may warn
 // "MATLAB:eig:NoConvergence"; its missing eigenvalues appear as NaN.
@@ -14,6 +16,7 @@
 
 #include "roots/eig.h"
 #include "roots/library_paths.h"
+#include "roots/variable_scaling.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
@@ -130,7 +133,11 @@ void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_crea
   resize2D(frame, companion, d, d, &kGrowth);
   creal_T* A = companion->data;
   for (int32_T k = 0; k < d * d; ++k) A[k] = creal_T{0.0, 0.0};
-  const real_T* q = ratios->data;
+  real_T* q = ratios->data;
+  const int32_T scaling = variableScaling(q, d);
+  for (int32_T i = 1; scaling != 0 && i <= d; ++i) {
+    q[i - 1] = timesPowerOfTwo(q[i - 1], -int64_t(scaling) * i);
+  }
   for (int32_T k = 1; k < d; ++k) {
     A[d * (k - 1)] = creal_T{-q[k - 1], 0.0};
     A[k + d * (k - 1)] = creal_T{1.0, 0.0};
@@ -142,5 +149,10 @@ void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_crea
   eig(&eigFrame, companion, eigenvalues, work.eig);
   assertThat(frame, nz + d <= n, kRootCountAssertion);
   resize1D(frame, r, nz + d, &kAllRoots);
-  for (int32_T k = 0; k < d; ++k) r->data[nz + k] = eigenvalues->data[k];
+  for (int32_T k = 0; k < d; ++k) {
+    const creal_T& w = eigenvalues->data[k];
+    r->data[nz + k] = scaling == 0 ? w
+                                   : creal_T{timesPowerOfTwo(w.re, scaling),
+                                             timesPowerOfTwo(w.im, scaling)};
+  }
 }

@@ -23,6 +23,7 @@
 // Ends the call only when its work copy cannot be allocated or grown.
 #include "roots/qz.h"
 
+#include <atomic>
 #include <limits>
 
 #include "runtime/heap_reference_stack.h"
@@ -33,7 +34,8 @@ namespace {
 
 constexpr real_T kSafeMinimum = 0x1p-1022;  // 2.2250738585072014e-308
 constexpr real_T kPrecision = 0x1p-52;      // 2.220446049250313e-16
-constexpr int32_T kPassesPerRow = 30;
+// 30; tests lower it to make the iteration give up.
+std::atomic<int32_T> passesPerRow{30};
 constexpr int32_T kExceptionalPeriod = 10;
 
 const ErrorSiteInfo kWorkArray = {1, 36, "eml_matlab_zhgeqz",
@@ -174,7 +176,7 @@ void iterate(Iteration& it) {
 // Runs the passes over the active block. Returns true when every row of
 // the block has deflated, false when the pass limit was reached.
 bool runPasses(const CallFrame* frame, Iteration& it, int32_T ihi, emxDynArray_creal_T* alpha) {
-  const int32_T maxit = kPassesPerRow * (ihi - it.ilo + 1);
+  const int32_T maxit = passesPerRow.load(std::memory_order_relaxed) * (ihi - it.ilo + 1);
   guardCountedLoop(frame, maxit);
   for (int32_T jiter = 1; jiter <= maxit; ++jiter) {
     bool deflate = it.ilast == it.ilo;
@@ -200,6 +202,8 @@ bool runPasses(const CallFrame* frame, Iteration& it, int32_T ihi, emxDynArray_c
 }
 
 }  // namespace
+
+void setQzPassesPerRow(int32_T passes) { passesPerRow.store(passes, std::memory_order_relaxed); }
 
 void createQzWork(const CallFrame* frame, QzWork& work) {
   emxInit_creal_T(frame, &work.H, 2, &kWorkArray, true);

@@ -18,6 +18,30 @@
 %   the warning MATLAB:eig:NoConvergence is issued, the roots it did not
 %   find count as NaN and are skipped; m is NaN only if no root was found.
 %
+%   Accuracy
+%     The companion matrix is not balanced, so the roots are as accurate
+%     as that order of operations makes them:
+%     - Ordinary coefficients (random draws with |b| < 1000) were never
+%       off by more than 3.3e-12 relative in the largest modulus.
+%     - Once the companion matrix's Frobenius norm reaches 2^50 (about
+%       1.1e15: some |b_i| of that size), the iteration would take its
+%       subdiagonal ones for negligible and return its diagonal. Such a
+%       period is solved in the variable w = z / 2^k instead, with the
+%       power of two 2^k near the size of its largest root, and the roots
+%       are scaled back; this is exact but for coefficients that underflow
+%       in w. Measured against 120-digit roots on 370 inputs for p = 2 to
+%       12 with coefficients up to 1e300 (huge first, middle or last, or
+%       mixed with tiny ones), the largest modulus was within 7.5e-11
+%       relative (median 2e-16, 99 % within 7e-12; the worst cases have a
+%       huge middle coefficient at p = 12), and the verdict never wrong.
+%     - Below that norm, roots far from 1 lose accuracy at p >= 3:
+%       [0; 0; 1e12] with p = 3 gives 13093.9 for 1e4, and a single last
+%       coefficient of 2^49 with p = 3 is off by a factor of about 90; with
+%       p = 12 and every root below 0.11 the largest modulus was off by up
+%       to 5 %. Repeated or clustered roots near the unit circle are as
+%       ill-conditioned here as for any solver. In none of these cases was
+%       the side of the unit circle wrong.
+%
 %   Arguments
 %     parvec  real double column, T*p-by-1
 %     p       real double scalar, the lag order (a positive integer)

@@ -13,7 +13,10 @@
 %   Time runs down parvec: the first block is the first period, and the
 %   periods are examined in that order.
 %
-%   The roots are found as in ORVANE_MEX. Should the eigenvalue iteration
+%   The roots are found as in ORVANE_MEX, whose help says how accurate
+%   they are; a period whose companion matrix reaches the norm 2^50 is
+%   solved in a power-of-two multiple of the variable, and its scaled-back
+%   root moduli are compared with 1. Should the eigenvalue iteration
 %   fail for a period, the warning MATLAB:eig:NoConvergence is issued and
 %   the roots it did not find are skipped; a period without any found root
 %   counts as stable.

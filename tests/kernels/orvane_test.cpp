@@ -1,18 +1,17 @@
-// The root-modulus kernels orvane and orvanen, and the NaN-ignoring
-// maximum they share.
+// The root-modulus kernels orvane and orvanen: the walk over periods, p = 1,
+// the failures and the NaN-ignoring maximum they share. Their values are
+// compared bit for bit with an independent reference in
+// root_modulus_reference_test.cpp.
 #include "roots/orvane.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <random>
 #include <vector>
 
-#include "mexhost.h"
 #include "roots/max_ignoring_nan.h"
 #include "roots/orvanen.h"
-#include "roots/roots.h"
 #include "support/expect_error.h"
 #include "support/records.h"
 
@@ -34,16 +33,6 @@ double run(Kernel kernel, const std::vector<double>& parvec, double p) {
 
 RuntimeError failure(Kernel kernel, const std::vector<double>& parvec, double p) {
   return captureError([&] { run(kernel, parvec, p); });
-}
-
-TEST(Orvane, LargestModulusOverPeriods) {
-  // z^2 - 0.5 z (roots 0.5, 0) and z^2 - 0.3 z - 0.18 (roots 0.6, -0.3).
-  EXPECT_NEAR(0.6, run(orvane, {0.5, 0, 0.3, 0.18}, 2), 1e-15);
-  EXPECT_EQ(1.0, run(orvanen, {0.5, 0, 0.3, 0.18}, 2));
-  // z^2 - 1 has the roots -1 and 1 exactly.
-  EXPECT_EQ(1.0, run(orvane, {0.5, 0, 0, 1}, 2));
-  // An all-zero period has only zero roots.
-  EXPECT_EQ(0.0, run(orvane, {0, 0, 0, 0, 0, 0}, 3));
 }
 
 TEST(Orvane, OrderOneGivesTheLargestCoefficientExactly) {
@@ -78,41 +67,6 @@ struct FailureCase {
 };
 
 const std::vector<std::pair<std::string, int>> kNoChain = {};
-
-// The kernels reuse the work arrays of roots and of the eigenvalue driver
-// from period to period, while the companion dimension changes with the
-// zero coefficients; each period's maximum must still be the one roots
-// gives with arrays of its own.
-TEST(RootModulusKernels, ReusedWorkArraysGiveEachPeriodsOwnRoots) {
-  std::mt19937 random(3);
-  std::uniform_real_distribution<double> coefficient(-0.6, 0.6);
-  const CallFrame root{nullptr, nullptr, nullptr};
-  static const ErrorSiteInfo site = {1, 1, "test", ""};
-  for (int p : {1, 2, 5, 9}) {
-    const int periods = 60;
-    std::vector<double> parvec;
-    for (int i = 0; i < periods * p; ++i) {
-      // Zeros here and there: trailing ones become zero roots, and whole
-      // zero periods have no companion matrix at all.
-      parvec.push_back(random() % 4 == 0 ? 0.0 : coefficient(random));
-    }
-    double expected = -HUGE_VAL;
-    for (int i = 0; i < periods; ++i) {
-      std::vector<double> polynomial = {1.0};
-      for (int k = 0; k < p; ++k) polynomial.push_back(-parvec[size_t(i) * p + k]);
-      InputRecord row = InputRecord::matrix(polynomial, 1, p + 1);
-      emxDynArray_creal_T* r = nullptr;
-      emxInit_creal_T(&root, &r, 1, &site, false);
-      roots(&root, row.get(), r);
-      for (int32_T k = 0; k < r->size[0]; ++k) {
-        expected = std::fmax(expected, std::hypot(r->data[k].re, r->data[k].im));
-      }
-      emxFree_creal_T(&r);
-    }
-    EXPECT_EQ(expected, run(orvane, parvec, p)) << "p = " << p;
-    EXPECT_EQ(expected < 1.0 ? 1.0 : 0.0, run(orvanen, parvec, p)) << "p = " << p;
-  }
-}
 
 TEST(RootModulusKernels, FailuresEndAtTheirSites) {
   const ExpectedError orvaneT_negative = {"EMLRT:runTime:NegativeValue", "orvane", 4, 17, kNoChain};

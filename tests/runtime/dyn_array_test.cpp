@@ -36,15 +36,35 @@ TEST(DynArray, CreationGivesEmptyOwningRecordWithItsExtents) {
   EXPECT_EQ(nullptr, column);
 }
 
+// Capacity starts at 16 and doubles until it holds the count: a count
+// equal to a capacity takes exactly that capacity, one more the next.
 TEST(DynArray, CapacityStartsAtSixteenAndDoubles) {
   struct Case {
     int32_t first, second, expectedCapacity;
   };
-  for (const Case& c : {Case{1, 1, 16}, Case{17, 17, 32}, Case{16, 100, 128}, Case{0, 0, 0}}) {
+  const Case cases[] = {{0, 0, 0},           {1, 1, 16},          {16, 16, 16},
+                        {17, 17, 32},        {1, 16, 16},         {16, 17, 32},
+                        {16, 32, 32},        {32, 33, 64},        {16, 100, 128},
+                        {1, 1 << 20, 1 << 20}, {1 << 20, (1 << 20) + 1, 1 << 21}};
+  for (const Case& c : cases) {
     Record1D r;
     r.growTo(c.first);
     r.growTo(c.second);
     EXPECT_EQ(c.expectedCapacity, r.array->capacity) << c.first << " then " << c.second;
+  }
+}
+
+// 2^30 elements is the largest count whose capacity does not overflow:
+// growing there asks for storage (refused here) instead of failing on the
+// size.
+TEST(DynArray, TheLargestCountAsksForStorage) {
+  for (int32_T from : {0, 1 << 29}) {
+    Record1D r;
+    r.array->capacity = from;  // no storage behind it: nothing is copied
+    mexhostFailAllocationAt(1);
+    RuntimeError error = testing_support::captureError([&] { r.growTo(1 << 30); });
+    mexhostFailAllocationAt(0);
+    testing_support::expectError(error, {"EMLRT:runTime:OutOfMemory", "grow", 3, 7, {}});
   }
 }
 
