@@ -14,7 +14,7 @@ set(TVP_MEXA64_DIR ${CMAKE_BINARY_DIR}/glnxa64)
 # held the threading and dynamic-loading calls before the C library took
 # them in are named, so that those calls resolve on such systems too.
 set(TVP_MEXA64_LINK_OPTIONS -static-libstdc++ -static-libgcc LINKER:--gc-sections
-    LINKER:--wrap=pthread_once LINKER:--wrap=__pthread_key_create LINKER:--wrap=hypot
+    LINKER:--wrap=pthread_once LINKER:--wrap=__pthread_key_create
     LINKER:--wrap=_dl_find_object
     LINKER:--push-state,--no-as-needed -l:libdl.so.2 -l:libpthread.so.0 LINKER:--pop-state)
 add_library(tvp_glibc_baseline OBJECT ${PROJECT_SOURCE_DIR}/runtime/glibc_baseline.cpp)

@@ -10,10 +10,7 @@
 
 __asm__(".symver pthread_once,pthread_once@GLIBC_2.2.5");
 __asm__(".symver pthread_key_create,pthread_key_create@GLIBC_2.2.5");
-__asm__(".symver hypot,hypot@GLIBC_2.2.5");
 __asm__(".symver dl_iterate_phdr,dl_iterate_phdr@GLIBC_2.2.5");
-
-extern "C" double hypot(double x, double y);
 
 // Not known to be single-threaded: the inline reference counts of
 // libstdc++ always use atomic operations.
@@ -71,10 +68,6 @@ __attribute__((visibility("hidden"))) int __wrap_pthread_once(pthread_once_t* on
 __attribute__((visibility("hidden"))) int __wrap___pthread_key_create(pthread_key_t* key,
                                                                       void (*destroy)(void*)) {
   return pthread_key_create(key, destroy);
-}
-
-__attribute__((visibility("hidden"))) double __wrap_hypot(double x, double y) {
-  return hypot(x, y);
 }
 
 // The unwinder's lookup of the object that holds a return address, found
