@@ -44,7 +44,7 @@ build-asan build-tsan build-fuzz: build-%: deps
 	cmake --build --preset $* -j $(JOBS)
 
 demo: build
-	octave-cli --no-gui --norc --no-history --path build/octave matlab/demo.m
+	octave-cli --no-gui --norc --no-history --path build/octave matlab/tvlag_demo.m
 
 package: build
 	cmake --build --preset default --target octave_package
