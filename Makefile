@@ -4,13 +4,14 @@
 # build's tests under Wine; `make reliability` runs the reliability harness
 # at full length and rewrites README.md's reliability table; `make bench`
 # runs the benchmarks and rewrites the README's performance section.
-PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev
+PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev \
+            octave-parallel iproute2 procps
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
 .PHONY: all deps deps-windows build build-asan build-tsan build-fuzz demo package test test-asan \
-        test-tsan test-fuzz reliability windows bench clean
+        test-tsan test-fuzz reliability windows bench chains clean
 
 all: build
 
@@ -78,6 +79,12 @@ bench: build
 	  --eval "addpath('build/octave', 'build/bench', 'bench/octave'); whole_calls('build/bench/octave.md')"
 	cmake -DREADME=README.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
 	  -P bench/update_readme.cmake
+
+# Chains of the demo's sampler per second: one after another, on 1, 2, 4
+# and 8 local workers and on a loopback cluster, from one run.
+chains: build
+	OPENBLAS_NUM_THREADS=1 examples/loopback_cluster.sh octave-cli --no-gui --norc --no-history --quiet \
+	  --eval "addpath('build/octave', 'examples'); chains_throughput()"
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-mingw
