@@ -7,7 +7,7 @@ function chains_throughput(count, sweeps)
 %   one server at 127.0.0.1 running 8 local jobs (netcellfun), checks that
 %   every run returns the serial chains bit for bit, and prints a Markdown
 %   table of chains per second and the ratio to the serial figure, with the
-%   machine's core count and load. Run it through loopback_cluster.sh,
+%   machine's core count and load, and what starting 8 workers costs. Run it through loopback_cluster.sh,
 %   which starts the server. Defaults: 8 chains of 1000 sweeps.
 if nargin < 1
   count = 8;
@@ -22,11 +22,14 @@ settings.burn = sweeps / 2;
 settings.keep = sweeps / 2;
 seeds = 1:count;
 load = strtok(fileread('/proc/loadavg'));
+started = tic;
+pararrayfun(8, @(k) k, 1:8);
+startup = toc(started);
 
 started = tic;
 serial = chains(seeds, 0, settings);
 seconds = toc(started);
-names = {'one after another, this process'};
+names = {'serial, one after another in this process'};
 rates = count / seconds;
 same = true;
 
@@ -34,7 +37,7 @@ for workers = [1, 2, 4, 8]
   started = tic;
   results = chains(seeds, workers, settings);
   seconds = toc(started);
-  names{end + 1} = sprintf('%d local workers (pararrayfun)', workers);
+  names{end + 1} = sprintf('pararrayfun, N = %d local workers', workers);
   rates(end + 1) = count / seconds;
   same(end + 1) = isequal(results, serial);
 end
@@ -45,12 +48,12 @@ started = tic;
 results = chains(seeds, connections, settings);
 seconds = toc(started);
 sclose(connections);
-names{end + 1} = 'loopback cluster, one server, 8 jobs (netcellfun)';
+names{end + 1} = 'netcellfun, loopback cluster: one server, 8 jobs';
 rates(end + 1) = count / seconds;
 same(end + 1) = isequal(results, serial);
 
-fprintf('%d chains of %d sweeps each (one chain: %.1f s serial); %d cores; load average before the run %s\n\n', ...
-        count, sweeps, 1 / rates(1), nproc(), load);
+fprintf(['%d chains of %d sweeps each, one chain %.1f s serial; 8 workers take %.2f s for an empty task; ', ...
+         '%d cores, load average %s before the run\n\n'], count, sweeps, 1 / rates(1), startup, nproc(), load);
 fprintf('| run | chains per second | ratio to serial | same chains as serial |\n');
 fprintf('|---|---|---|---|\n');
 for k = 1:numel(names)
