@@ -7,13 +7,14 @@
 # docs/performance.md.
 # The demo needs only the first list; the tests, benchmarks and fuzzers the rest.
 DEMO_PACKAGES := cmake g++ make octave octave-dev libblas-dev gnuplot
-PACKAGES := $(DEMO_PACKAGES) liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev libmpfr-dev
+PACKAGES := $(DEMO_PACKAGES) liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev libmpfr-dev \
+            octave-parallel iproute2 procps
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
 .PHONY: all deps deps-demo deps-windows build build-asan build-tsan build-fuzz demo package test test-asan \
-        test-tsan test-fuzz reliability windows matlab bench clean
+        test-tsan test-fuzz reliability windows matlab bench chains clean
 
 all: build
 
@@ -49,12 +50,10 @@ build-asan build-tsan build-fuzz: build-%: deps
 	cmake --preset $*
 	cmake --build --preset $* -j $(JOBS)
 
-# The demo is matlab/tvlag_demo.m; matlab/demo.m until that one is in the tree.
-DEMO := $(firstword $(wildcard matlab/tvlag_demo.m) matlab/demo.m)
 demo: deps-demo
 	cmake --preset demo
 	cmake --build --preset demo -j $(JOBS)
-	octave-cli --no-gui --norc --no-history --path build-demo/octave $(DEMO)
+	octave-cli --no-gui --norc --no-history --path build-demo/octave matlab/tvlag_demo.m
 
 package: build
 	cmake --build --preset default --target octave_package
@@ -95,6 +94,12 @@ bench: build
 	  --eval "addpath('build/octave', 'build/bench', 'bench/octave'); whole_calls('build/bench/octave.md')"
 	cmake -DDOC=docs/performance.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
 	  -P bench/update_performance.cmake
+
+# Chains of the demo's sampler per second: one after another, on 1, 2, 4
+# and 8 local workers and on a loopback cluster, from one run.
+chains: build
+	OPENBLAS_NUM_THREADS=1 examples/loopback_cluster.sh octave-cli --no-gui --norc --no-history --quiet \
+	  --eval "addpath('build/octave', 'examples'); chains_throughput()"
 
 clean:
 	rm -rf build build-demo build-asan build-tsan build-fuzz build-mingw

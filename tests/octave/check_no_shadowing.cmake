@@ -2,17 +2,12 @@
 # Octave already has, so none shadows one when its folder is the current
 # one or on the path.
 #   cmake -DSOURCE_DIR=<tree> -DOCTAVE_CLI=<octave-cli> -DMODULES="<word>;..." -P ...
-# matlab/demo.m is the one name still taken: tvlag_demo.m replaces it.
 cmake_minimum_required(VERSION 3.25)
-set(allowed demo)
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.m)
 list(FILTER files EXCLUDE REGEX "^(build|\\.)")
 set(names "")
 foreach(file IN LISTS files)
   get_filename_component(name ${file} NAME_WE)
-  if(name IN_LIST allowed)
-    continue()
-  endif()
   foreach(word IN LISTS MODULES)
     if(name STREQUAL "${word}_mex" AND NOT file STREQUAL "matlab/help/${word}_mex.m")
       message(SEND_ERROR "${file} shadows the module ${word}_mex")
