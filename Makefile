@@ -4,7 +4,7 @@
 # build's tests under Wine; `make reliability` runs the reliability harness
 # at full length and rewrites README.md's reliability table; `make bench`
 # runs the benchmarks and rewrites the README's performance section.
-PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev
+PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev libmpfr-dev
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600

@@ -13,6 +13,7 @@
 #include "roots/max_ignoring_nan.h"
 #include "roots/orvanen.h"
 #include "roots/roots.h"
+#include "runtime/scalar_math.h"
 #include "support/expect_error.h"
 #include "support/records.h"
 
@@ -105,7 +106,7 @@ TEST(RootModulusKernels, ReusedWorkArraysGiveEachPeriodsOwnRoots) {
       emxInit_creal_T(&root, &r, 1, &site, false);
       roots(&root, row.get(), r);
       for (int32_T k = 0; k < r->size[0]; ++k) {
-        expected = std::fmax(expected, std::hypot(r->data[k].re, r->data[k].im));
+        expected = std::fmax(expected, muDoubleScalarHypot(r->data[k].re, r->data[k].im));
       }
       emxFree_creal_T(&r);
     }

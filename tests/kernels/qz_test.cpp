@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "roots/qz.h"
+#include "runtime/scalar_math.h"
 #include "support/complex_records.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(ModulusAtMost, DecidesAsHypotDoes) {
         break;
       default: b = {a.re * (1.0 + std::ldexp(1.0, -int(random() % 60))), a.im * 0.5}; break;
     }
-    const bool expected = std::hypot(a.re, a.im) <= std::hypot(b.re, b.im);
+    const bool expected = muDoubleScalarHypot(a.re, a.im) <= muDoubleScalarHypot(b.re, b.im);
     ASSERT_EQ(expected, modulusAtMost(a, b))
         << a.re << " " << a.im << " vs " << b.re << " " << b.im;
   }
