@@ -8,7 +8,10 @@ trap 'rm -f "$out"' EXIT
 pid=$!
 sleep 1
 kill -INT "$pid"
+(sleep 60 && kill -KILL "$pid" 2>/dev/null) &  # a call the signal did not end
+watchdog=$!
 wait "$pid"
 status=$?
+kill "$watchdog" 2>/dev/null
 cat "$out"
 [ "$status" = 1 ] && grep -q "^error EMLRT:runTime:UserInterrupt" "$out"
