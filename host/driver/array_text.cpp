@@ -1,24 +1,14 @@
 #include "array_text.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace mexhost {
 
 namespace {
-
-double parseNumber(const std::string& token) {
-  if (token == "Inf" || token == "inf") return mxGetInf();
-  if (token == "-Inf" || token == "-inf") return -mxGetInf();
-  if (token == "NaN" || token == "nan") return mxGetNaN();
-  char* end = nullptr;
-  double value = std::strtod(token.c_str(), &end);
-  if (end == token.c_str() || *end != '\0') throw std::invalid_argument("not a number: " + token);
-  return value;
-}
 
 std::vector<std::vector<double>> parseRows(const std::string& body) {
   std::vector<std::vector<double>> rows;
@@ -37,31 +27,78 @@ std::vector<std::vector<double>> parseRows(const std::string& body) {
   return rows;
 }
 
-std::string formatNumber(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
+// The size of "zeros(m,n)" or "ones(m,n)" with its fill value, or false.
+bool parseFilled(const std::string& text, size_t& rows, size_t& columns, double& fill) {
+  for (const auto& [name, value] : {std::pair{"zeros(", 0.0}, std::pair{"ones(", 1.0}}) {
+    const std::string prefix = name;
+    if (text.compare(0, prefix.size(), prefix) != 0) continue;
+    if (text.back() != ')') throw std::invalid_argument("unclosed size: " + text);
+    const std::string inside = text.substr(prefix.size(), text.size() - prefix.size() - 1);
+    const size_t comma = inside.find(',');
+    if (comma == std::string::npos) throw std::invalid_argument("two sizes needed: " + text);
+    auto count = [&](const std::string& part) {
+      const double n = parseNumber(part);
+      if (!(n >= 0 && n == std::floor(n) && n < 1e9)) {
+        throw std::invalid_argument("not a size: " + part);
+      }
+      return size_t(n);
+    };
+    rows = count(inside.substr(0, comma));
+    columns = count(inside.substr(comma + 1));
+    fill = value;
+    return true;
+  }
+  return false;
+}
+
+mxArray* transposed(mxArray* array) {
+  const size_t rows = mxGetM(array);
+  const size_t columns = mxGetN(array);
+  mxArray* result = mxCreateDoubleMatrix(columns, rows, mxREAL);
+  const double* from = mxGetPr(array);
+  double* to = mxGetPr(result);
+  for (size_t r = 0; r < rows; ++r) {
+    for (size_t c = 0; c < columns; ++c) to[c + r * columns] = from[r + c * rows];
+  }
+  mxDestroyArray(array);
+  return result;
+}
+
+mxArray* parseUntransposed(const std::string& text) {
+  size_t rows = 0;
+  size_t columns = 0;
+  double fill = 0.0;
+  if (parseFilled(text, rows, columns, fill)) {
+    mxArray* array = mxCreateDoubleMatrix(rows, columns, mxREAL);
+    for (size_t k = 0; k < rows * columns; ++k) mxGetPr(array)[k] = fill;
+    return array;
+  }
+  if (text.empty() || text.front() != '[') return mxCreateDoubleScalar(parseNumber(text));
+  if (text.back() != ']') throw std::invalid_argument("unclosed matrix: " + text);
+  std::vector<std::vector<double>> parsed = parseRows(text.substr(1, text.size() - 2));
+  columns = parsed.empty() ? 0 : parsed.front().size();
+  for (const auto& row : parsed) {
+    if (row.size() != columns) throw std::invalid_argument("rows of unequal length: " + text);
+  }
+  mxArray* array = mxCreateDoubleMatrix(parsed.size(), columns, mxREAL);
+  double* data = mxGetPr(array);
+  for (size_t r = 0; r < parsed.size(); ++r) {
+    for (size_t c = 0; c < columns; ++c) data[r + c * parsed.size()] = parsed[r][c];
+  }
+  return array;
 }
 
 }  // namespace
 
 mxArray* parseDoubleArray(const std::string& text) {
-  if (text.empty() || text.front() != '[') return mxCreateDoubleScalar(parseNumber(text));
-  if (text.back() != ']') throw std::invalid_argument("unclosed matrix: " + text);
-  std::vector<std::vector<double>> rows = parseRows(text.substr(1, text.size() - 2));
-  size_t columns = rows.empty() ? 0 : rows.front().size();
-  for (const auto& row : rows) {
-    if (row.size() != columns) throw std::invalid_argument("rows of unequal length: " + text);
-  }
-  mxArray* array = mxCreateDoubleMatrix(rows.size(), columns, mxREAL);
-  double* data = mxGetPr(array);
-  for (size_t r = 0; r < rows.size(); ++r) {
-    for (size_t c = 0; c < columns; ++c) data[r + c * rows.size()] = rows[r][c];
-  }
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == '\'') --end;
+  mxArray* array = parseUntransposed(text.substr(0, end));
+  for (size_t k = end; k < text.size(); ++k) array = transposed(array);
   return array;
 }
 
-std::string formatArray(const std::string& name, const mxArray* array) {
+std::string formatArray(const std::string& name, const mxArray* array, Digits digits) {
   std::ostringstream out;
   size_t rows = mxGetM(array);
   size_t columns = mxGetN(array);
@@ -71,13 +108,13 @@ std::string formatArray(const std::string& name, const mxArray* array) {
   }
   const double* data = mxGetPr(array);
   if (rows * columns == 1) {
-    out << name << " = " << formatNumber(data[0]) << "\n";
+    out << name << " = " << formatNumber(data[0], digits) << "\n";
     return out.str();
   }
   out << name << " = [" << rows << "x" << columns << " double]\n";
-  for (size_t r = 0; r < rows; ++r) {
+  for (size_t r = 0; r < rows && columns > 0; ++r) {
     out << " ";
-    for (size_t c = 0; c < columns; ++c) out << "  " << formatNumber(data[r + c * rows]);
+    for (size_t c = 0; c < columns; ++c) out << "  " << formatNumber(data[r + c * rows], digits);
     out << "\n";
   }
   return out.str();
@@ -119,7 +156,7 @@ std::string formatValue(const std::string& name, const mxArray* array) {
           << "\n";
       return out.str();
     default:
-      return formatArray(name, array);
+      return formatArray(name, array, Digits::Decimal);
   }
 }
 
