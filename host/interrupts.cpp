@@ -1,5 +1,7 @@
 // The standalone host's interrupt byte. A user request (or an armed test
-// hook) sets it; the break check then asks whether to interrupt.
+// hook) sets it; the break check then asks whether to interrupt. A request
+// stays pending after a call answered it, as a host's interrupt does, until
+// the caller clears it.
 #include <atomic>
 
 #include "host_state.h"
@@ -22,13 +24,12 @@ const volatile uint8_t* mexhostInterruptFlag(void) { return &interruptByte; }
 
 bool mexhostTakeInterruptRequest(void) {
   int64_t poll = ++pollCount;
-  bool interrupt = requested.exchange(false);
   if (interruptAtPoll != 0 && poll == interruptAtPoll) {
     interruptAtPoll = 0;
-    interrupt = true;
+    requested = true;
   }
   refreshByte();
-  return interrupt;
+  return requested;
 }
 
 void mexhostInterruptAtPoll(int64_t n) {
@@ -43,6 +44,13 @@ void mexhostCountPolls(bool on) {
 
 void mexhostRequestInterrupt(void) {
   requested = true;
+  refreshByte();
+}
+
+bool mexhostInterruptPending(void) { return requested; }
+
+void mexhostClearInterrupt(void) {
+  requested = false;
   refreshByte();
 }
 

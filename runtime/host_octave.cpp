@@ -1,7 +1,8 @@
 // Octave as host. Errors are raised through Octave's error() with a struct
 // so the message stays exactly as written (mexErrMsgIdAndTxt would prefix
 // the module's name); Octave has no "message" function, so warnings call
-// warning(id, "%s", text); interrupts read octave_interrupt_state.
+// warning(id, "%s", text); interrupts read octave_interrupt_state and
+// leave it pending.
 #include <octave/quit.h>
 
 #include "runtime/host_services.h"
@@ -25,13 +26,21 @@ const volatile uint8_T* interruptFlag() {
   return reinterpret_cast<const volatile uint8_T*>(&octave_interrupt_state);
 }
 
-bool takeInterruptRequest() {
-  if (octave_interrupt_state <= 0) return false;
-  octave_interrupt_state = 0;  // the interrupt error below answers the request
-  return true;
-}
+// The request stays pending: Octave answers it at its own next check, so
+// the caller's loop stops as it does for Octave's own code, try/catch or not.
+bool takeInterruptRequest() { return octave_interrupt_state > 0; }
 
 void raiseError(const char* identifier, const char* message) {
+  if (octave_interrupt_state > 0) {
+    // Octave's own code ends on a pending interrupt with Octave's interrupt,
+    // which try/catch does not catch (an error would be caught, and catching
+    // clears the interrupt, so the caller's loop would run on). The error
+    // stays readable as the last error.
+    mxArray* arguments[] = {mxCreateString(message), mxCreateString(identifier)};
+    mexCallMATLAB(0, nullptr, 2, arguments, "lasterr");
+    for (mxArray* argument : arguments) mxDestroyArray(argument);
+    octave_handle_signal();  // throws Octave's interrupt
+  }
   const char* fields[] = {"message", "identifier"};
   mxArray* report = mxCreateStructMatrix(1, 1, 2, fields);
   mxSetFieldByNumber(report, 0, 0, mxCreateString(message));

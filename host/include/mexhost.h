@@ -26,8 +26,8 @@ LIBMX_API void mexhostLimitAllocationSize(size_t bytes);
    would have made that mxMalloc fail, so that both reach every block. */
 LIBMX_API bool mexhostAdmitBlock(size_t bytes);
 
-/* Raises the interrupt request at the nth poll from now on; 0 turns it
-   off. While armed, the interrupt byte stays set so that every poll asks
+/* Raises the interrupt request at the nth poll from now on (it then stays
+   pending as mexhostRequestInterrupt's does); 0 turns it off. While armed, the interrupt byte stays set so that every poll asks
    the host (mexhostTakeInterruptRequest). */
 LIBMX_API void mexhostInterruptAtPoll(int64_t n);
 /* Polls that reached the host since the last mexhostResetCounters. */
@@ -35,8 +35,12 @@ LIBMX_API int64_t mexhostPollCount(void);
 /* While on, the interrupt byte stays set so that every poll reaches the
    host and is counted, without interrupting. */
 LIBMX_API void mexhostCountPolls(bool on);
-/* Requests an interrupt at the next poll, as a user's Ctrl-C would. */
+/* Requests an interrupt at the next poll, as a user's Ctrl-C would. The
+   request stays pending after a poll answered it (the call ends with the
+   interrupt error), so that the caller stops too, until it is cleared. */
 LIBMX_API void mexhostRequestInterrupt(void);
+LIBMX_API bool mexhostInterruptPending(void);
+LIBMX_API void mexhostClearInterrupt(void);
 LIBMX_API const volatile uint8_t* mexhostInterruptFlag(void);
 LIBMX_API bool mexhostTakeInterruptRequest(void);
 

@@ -155,7 +155,13 @@ TEST(Checks, InterruptIsRaisedAtThePollAfterTheRequest) {
   mexhostRequestInterrupt();
   RuntimeError error = captureError([] { pollInterrupt(&kRoot); });
   EXPECT_STREQ("EMLRT:runTime:UserInterrupt", error.identifier);
-  EXPECT_NO_THROW(pollInterrupt(&kRoot));  // the request was answered
+  // The request stays pending, so the caller's own polls stop it as well,
+  // until the host clears it.
+  EXPECT_TRUE(mexhostInterruptPending());
+  EXPECT_STREQ("EMLRT:runTime:UserInterrupt",
+               captureError([] { pollInterrupt(&kRoot); }).identifier);
+  mexhostClearInterrupt();
+  EXPECT_NO_THROW(pollInterrupt(&kRoot));
 }
 
 TEST(Checks, WarningCarriesItsIdentifierAndReturns) {

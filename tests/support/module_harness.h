@@ -119,6 +119,9 @@ inline int sweepInterrupts(const mexhost::ModuleFile& module, int nlhs, const In
     mexhostInterruptAtPoll(n);
     CallOutcome faulted = settle(module.call(nlhs, inputs.list()));
     mexhostInterruptAtPoll(0);
+    // An answered interrupt stays pending for the caller, who clears it.
+    EXPECT_EQ(n <= clean.polls, mexhostInterruptPending()) << "poll " << n;
+    mexhostClearInterrupt();
     expectFaultedRun(module, nlhs, inputs, clean, faulted, n <= clean.polls,
                      "EMLRT:runTime:UserInterrupt", live, "poll " + std::to_string(n));
   }
