@@ -104,12 +104,12 @@ void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T
   checkNonNegative(T, kEyeRows, eyeFrame);
   checkNonNegative(T, kEyeColumns, eyeFrame);
   const int32_T count = toInt32(T);
-  resizeZeros2D(eyeFrame, B, count, count, &kGrowth);
+  resizeZeros2D(eyeFrame, B, count, count, &kGrowth, "B");
   for (int32_T k = 0; k < count; ++k) B->data[k + int64_t(count) * k] = 1.0;
 
   const int32_T rows = checkInteger(T, kXbetaRows, frame);
   const int32_T columns = checkInteger(T, kXbetaColumns, frame);
-  resizeZeros2D(frame, Xbeta, rows, columns, &kGrowth);
+  resizeZeros2D(frame, Xbeta, rows, columns, &kGrowth, "Xbeta");
 }
 
 // phi <- phivec((i - 1) * s + (1 : L)).

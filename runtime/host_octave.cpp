@@ -5,6 +5,8 @@
 // leave it pending.
 #include <octave/quit.h>
 
+#include <cstdlib>
+
 #include "runtime/host_services.h"
 #include "runtime/host_mex.h"
 
@@ -20,6 +22,25 @@ bool admitBlock(size_t bytes) {
   (void)bytes;
   return true;
 }
+
+// Octave's mxMalloc reports its own failure with an error of its own; a
+// module reports it as its out-of-memory error instead.
+void* allocateBlock(size_t bytes) {
+  try {
+    return mxMalloc(bytes);
+  } catch (const octave::execution_exception&) {
+    return nullptr;
+  }
+}
+
+// Octave's mxCalloc writes every byte (every page becomes resident) and
+// fails with its own error; the C library's calloc does neither.
+void* allocateWorkBlock(size_t bytes) { return std::calloc(bytes == 0 ? 1 : bytes, 1); }
+
+void releaseWorkBlock(void* storage) { std::free(storage); }
+
+// Octave copies every output into an array of its own.
+int resultCopies() { return 2; }
 
 const volatile uint8_T* interruptFlag() {
   // Its low byte is non-zero whenever an interrupt is pending.

@@ -23,6 +23,20 @@ bool takeInterruptRequest();
 // failure injection reaches every block.
 bool admitBlock(size_t bytes);
 
+// Storage from the host's allocator that the host can take over as an
+// array's data; its pages stay untouched until written. Null when the
+// host has no memory, never the host's own error.
+void* allocateBlock(size_t bytes);
+
+// Zero-filled storage the host never takes (work arrays), whose pages the
+// C library maps only when written; released with releaseWorkBlock.
+void* allocateWorkBlock(size_t bytes);
+void releaseWorkBlock(void* storage);
+
+// How many times the host holds a result's elements once it has taken
+// them: 2 where it copies the storage it takes, 1 where it keeps it.
+int resultCopies();
+
 // Registers the module's exit hook with the host, at the start of every
 // gateway call.
 void registerExitHook(void (*hook)());

@@ -2,6 +2,7 @@
 // run-time carves for itself count as the host's allocations.
 #include "runtime/host_services.h"
 #include "mexhost.h"
+#include "runtime/host_mex.h"
 
 namespace host {
 
@@ -10,5 +11,15 @@ const volatile uint8_T* interruptFlag() { return mexhostInterruptFlag(); }
 bool takeInterruptRequest() { return mexhostTakeInterruptRequest(); }
 
 bool admitBlock(size_t bytes) { return mexhostAdmitBlock(bytes); }
+
+// Every block is the host's, so that its failure injection and live count
+// reach it; its mxCalloc maps pages only when written.
+void* allocateBlock(size_t bytes) { return mxMalloc(bytes); }
+
+void* allocateWorkBlock(size_t bytes) { return mxCalloc(bytes, 1); }
+
+void releaseWorkBlock(void* storage) { mxFree(storage); }
+
+int resultCopies() { return 1; }
 
 }  // namespace host
