@@ -33,6 +33,21 @@ void* allocateBlock(size_t bytes) {
   }
 }
 
+// Octave's mxMalloc is the C library's malloc. The GNU C library serves
+// large blocks with fresh mappings and marks them so in the word before the
+// block (its own calloc skips clearing them the same way); a perturbation
+// byte set for debugging fills every byte alike, so the first word shows it.
+bool blockReadsAsZero(const void* storage) {
+#ifdef __GLIBC__
+  constexpr size_t kMappedChunk = 0x2;
+  const size_t header = static_cast<const size_t*>(storage)[-1];
+  return (header & kMappedChunk) != 0 && *static_cast<const size_t*>(storage) == 0;
+#else
+  (void)storage;
+  return false;
+#endif
+}
+
 // Octave's mxCalloc writes every byte (every page becomes resident) and
 // fails with its own error; the C library's calloc does neither.
 void* allocateWorkBlock(size_t bytes) { return std::calloc(bytes == 0 ? 1 : bytes, 1); }

@@ -18,6 +18,11 @@ void* allocateBlock(size_t bytes) { return mxMalloc(bytes); }
 
 void* allocateWorkBlock(size_t bytes) { return mxCalloc(bytes, 1); }
 
+bool blockReadsAsZero(const void* storage) {
+  (void)storage;
+  return false;
+}
+
 void releaseWorkBlock(void* storage) { mxFree(storage); }
 
 int resultCopies() { return 1; }

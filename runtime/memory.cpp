@@ -73,8 +73,11 @@ void* growthStorage(const CallFrame* frame, const ErrorSiteInfo* site, const cha
     }
   }
   void* storage = arenaAllocateLarge(arena, capacity * elementSize, charged, !result);
-  // A result's elements are cleared here; its pages beyond them stay untouched.
-  if (storage != nullptr && result) std::memset(storage, 0, size_t(used));
+  // A result's elements are cleared here unless they read as zero already;
+  // its pages beyond them stay untouched.
+  if (storage != nullptr && result && !host::blockReadsAsZero(storage)) {
+    std::memset(storage, 0, size_t(used));
+  }
   return storage;
 }
 
