@@ -176,7 +176,12 @@ struct Expansion {
       for (int32_T l = 2; l <= L; ++l) total += weights[k - l - 1] * coefficients[l - 1];
     }
     weights[checkBounds(k, length, kRecursionTarget, frame) - 1] = total;
-    if (k >= 16) tail = tailMean(frame, weights, length, k);
+    // A rounded sum of absolute values is never below any of its terms, so
+    // while the newest weight alone keeps the mean above the limit, the
+    // mean need not be formed (its window check cannot fail from k = 16).
+    if (k >= 16 && muDoubleScalarAbs(total) / 16.0 < 1e-10) {
+      tail = tailMean(frame, weights, length, k);
+    }
     finished = tail < 1e-10 || real_T(k) == s + T;
     pollInterrupt(frame);
   }
