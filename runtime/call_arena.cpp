@@ -135,14 +135,15 @@ void* arenaAllocate(CallArena* arena, size_t bytes) {
   return storage;
 }
 
-void* arenaAllocateLarge(CallArena* arena, size_t bytes, uint64_t charged, bool work) {
-  if (arena->largeCount == CallArena::kMaxLargeBlocks) {
+void* arenaAllocateLarge(CallArena* arena, size_t bytes, uint64_t charged, bool* zeroed) {
+  const bool work = zeroed == nullptr;
+  if (work && arena->largeCount == CallArena::kMaxLargeBlocks) {
     // Untracked, so the host's own block, released as any other.
     void* storage = host::allocateBlock(bytes);
-    return storage == nullptr || !work ? storage : std::memset(storage, 0, bytes);
+    return storage == nullptr ? nullptr : std::memset(storage, 0, bytes);
   }
-  void* storage = work ? host::allocateWorkBlock(bytes) : host::allocateBlock(bytes);
-  if (storage == nullptr) return nullptr;
+  void* storage = work ? host::allocateWorkBlock(bytes) : host::allocateResultBlock(bytes, zeroed);
+  if (storage == nullptr || arena->largeCount == CallArena::kMaxLargeBlocks) return storage;
   arena->large[arena->largeCount++] = CallArena::LargeBlock{storage, charged, work};
   arena->charged += charged;
   return storage;

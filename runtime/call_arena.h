@@ -36,7 +36,7 @@ struct CallArena {
   struct LargeBlock {
     void* storage;
     uint64_t charged;
-    bool work;  // from host::allocateWorkBlock, else from host::allocateBlock
+    bool work;  // from host::allocateWorkBlock, else the host's own block
   };
   static constexpr int kMaxLargeBlocks = 64;
   LargeBlock large[kMaxLargeBlocks];
@@ -71,10 +71,11 @@ CallArena* openCallArena();
 void* arenaAllocate(CallArena* arena, size_t bytes);
 
 // A block of more than kLargestArenaBlock bytes, charged with `charged`
-// bytes: zero-filled work storage the host never takes when `work`, else
-// the host's untouched storage that it can take over. Null when the host
+// bytes: zero-filled work storage the host never takes when `zeroed` is
+// null, else the host's untouched storage that it can take over, with
+// `*zeroed` telling whether it reads as zero already. Null when the host
 // has no memory.
-void* arenaAllocateLarge(CallArena* arena, size_t bytes, uint64_t charged, bool work);
+void* arenaAllocateLarge(CallArena* arena, size_t bytes, uint64_t charged, bool* zeroed);
 
 // Releases `storage` when it is a large block of `arena`; false otherwise.
 bool arenaReleaseLarge(CallArena* arena, void* storage);

@@ -27,9 +27,9 @@ void* allocateBlock(size_t bytes) { return mxMalloc(bytes); }
 // calloc maps pages only when written.
 void* allocateWorkBlock(size_t bytes) { return std::calloc(bytes == 0 ? 1 : bytes, 1); }
 
-bool blockReadsAsZero(const void* storage) {
-  (void)storage;
-  return false;
+void* allocateResultBlock(size_t bytes, bool* zeroed) {
+  *zeroed = false;
+  return mxMalloc(bytes);
 }
 
 void releaseWorkBlock(void* storage) { std::free(storage); }

@@ -37,15 +37,17 @@ void* allocateBlock(size_t bytes) {
 // large blocks with fresh mappings and marks them so in the word before the
 // block (its own calloc skips clearing them the same way); a perturbation
 // byte set for debugging fills every byte alike, so the first word shows it.
-bool blockReadsAsZero(const void* storage) {
+void* allocateResultBlock(size_t bytes, bool* zeroed) {
+  void* storage = allocateBlock(bytes);
+  *zeroed = false;
 #ifdef __GLIBC__
   constexpr size_t kMappedChunk = 0x2;
-  const size_t header = static_cast<const size_t*>(storage)[-1];
-  return (header & kMappedChunk) != 0 && *static_cast<const size_t*>(storage) == 0;
-#else
-  (void)storage;
-  return false;
+  if (storage != nullptr) {
+    const size_t* words = static_cast<const size_t*>(storage);
+    *zeroed = (words[-1] & kMappedChunk) != 0 && words[0] == 0;
+  }
 #endif
+  return storage;
 }
 
 // Octave's mxCalloc writes every byte (every page becomes resident) and

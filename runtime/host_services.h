@@ -28,9 +28,10 @@ bool admitBlock(size_t bytes);
 // host has no memory, never the host's own error.
 void* allocateBlock(size_t bytes);
 
-// Whether a block from allocateBlock is known to read as zero already
-// (fresh pages), so that clearing it would only make its pages resident.
-bool blockReadsAsZero(const void* storage);
+// Storage for a result's elements, as allocateBlock's; `*zeroed` tells
+// whether it reads as zero already (fresh pages, which clearing would only
+// make resident).
+void* allocateResultBlock(size_t bytes, bool* zeroed);
 
 // Zero-filled storage the host never takes (work arrays), whose pages the
 // C library maps only when written; released with releaseWorkBlock.

@@ -18,9 +18,11 @@ void* allocateBlock(size_t bytes) { return mxMalloc(bytes); }
 
 void* allocateWorkBlock(size_t bytes) { return mxCalloc(bytes, 1); }
 
-bool blockReadsAsZero(const void* storage) {
-  (void)storage;
-  return false;
+// The host's mxCalloc is the C library's calloc, which maps fresh pages
+// for large blocks without writing them.
+void* allocateResultBlock(size_t bytes, bool* zeroed) {
+  *zeroed = true;
+  return mxCalloc(bytes, 1);
 }
 
 void releaseWorkBlock(void* storage) { mxFree(storage); }

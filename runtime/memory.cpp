@@ -47,7 +47,7 @@ void* callocFrom(CallArena* arena, size_t count, size_t elementSize) {
   if (arena == nullptr) return mxCalloc(count, elementSize);
   if (elementSize != 0 && count > SIZE_MAX / elementSize) return nullptr;
   const size_t bytes = count * elementSize;
-  if (!fitsArena(count, elementSize)) return arenaAllocateLarge(arena, bytes, bytes, true);
+  if (!fitsArena(count, elementSize)) return arenaAllocateLarge(arena, bytes, bytes, nullptr);
   void* storage = arenaAllocate(arena, bytes);
   return storage == nullptr ? nullptr : std::memset(storage, 0, bytes);
 }
@@ -72,12 +72,12 @@ void* growthStorage(const CallFrame* frame, const ErrorSiteInfo* site, const cha
                             arena->obtainable);
     }
   }
-  void* storage = arenaAllocateLarge(arena, capacity * elementSize, charged, !result);
+  bool zeroed = true;
+  void* storage =
+      arenaAllocateLarge(arena, capacity * elementSize, charged, result ? &zeroed : nullptr);
   // A result's elements are cleared here unless they read as zero already;
   // its pages beyond them stay untouched.
-  if (storage != nullptr && result && !host::blockReadsAsZero(storage)) {
-    std::memset(storage, 0, size_t(used));
-  }
+  if (storage != nullptr && !zeroed) std::memset(storage, 0, size_t(used));
   return storage;
 }
 
