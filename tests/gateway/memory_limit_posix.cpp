@@ -13,15 +13,19 @@
 
 #include "support/module_harness.h"
 
+namespace {
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define TVP_SANITIZED 1
+constexpr bool kSanitized = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define TVP_SANITIZED 1
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
 #endif
+#else
+constexpr bool kSanitized = false;
 #endif
-
-namespace {
 
 using testing_support::Inputs;
 
@@ -63,12 +67,9 @@ unsigned long long addressSpaceBytes() {
 }
 
 TEST(MemoryLimit, ResultsBeyondTheProcessLimitEndWithOutOfMemoryAtTheirGrowth) {
-#ifdef TVP_SANITIZED
-  GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
-#else
+  if (kSanitized) GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(callBeyondTheLimit(), ::testing::ExitedWithCode(0), "");
-#endif
 }
 
 }  // namespace
