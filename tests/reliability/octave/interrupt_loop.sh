@@ -8,7 +8,7 @@ octave=$1 modules=$2 work=$3
 rm -rf "$work"
 mkdir -p "$work"
 cat >"$work/loop_of_calls.m" <<OCTAVE
-parvec = 0.1 * ones(12 * 40000, 1);
+parvec = 0.1 * ones(12 * 80000, 1);  % about 1.5 s a call
 for k = 1:8
   try
     printf('call %d\n', k); fflush(stdout);
