@@ -1,16 +1,19 @@
-# Front end of the CMake build. `make demo` builds everything and runs the
-# demo in Octave; `make test` builds and runs every test layer, then the
-# sanitizer builds' tests, a short run of each fuzzer and the Windows
-# build's tests under Wine; `make reliability` runs the reliability harness
-# at full length and rewrites README.md's reliability table; `make bench`
-# runs the benchmarks and rewrites the README's performance section.
-PACKAGES := cmake g++ make octave octave-dev libblas-dev liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev
+# Front end of the CMake build. `make demo` builds only the Octave modules
+# (preset demo, build-demo/) and runs the demo in Octave; `make test` builds
+# and runs every test layer, then the sanitizer builds' tests, a short run
+# of each fuzzer and the Windows build's tests under Wine; `make
+# reliability` runs the reliability harness at full length and rewrites
+# docs/reliability.md; `make bench` runs the benchmarks and rewrites
+# docs/performance.md.
+# The demo needs only the first list; the tests, benchmarks and fuzzers the rest.
+DEMO_PACKAGES := cmake g++ make octave octave-dev libblas-dev gnuplot
+PACKAGES := $(DEMO_PACKAGES) liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps deps-windows build build-asan build-tsan build-fuzz demo package test test-asan \
-        test-tsan test-fuzz reliability windows bench clean
+.PHONY: all deps deps-demo deps-windows build build-asan build-tsan build-fuzz demo package test test-asan \
+        test-tsan test-fuzz reliability windows matlab bench clean
 
 all: build
 
@@ -31,6 +34,9 @@ endef
 deps:
 	$(call install-missing,$(PACKAGES))
 
+deps-demo:
+	$(call install-missing,$(DEMO_PACKAGES))
+
 # Wine without its recommended extras: the tests are console programs.
 deps-windows:
 	$(call install-missing,$(WINDOWS_PACKAGES),--no-install-recommends)
@@ -43,8 +49,12 @@ build-asan build-tsan build-fuzz: build-%: deps
 	cmake --preset $*
 	cmake --build --preset $* -j $(JOBS)
 
-demo: build
-	octave-cli --no-gui --norc --no-history --path build/octave matlab/demo.m
+# The demo is matlab/tvlag_demo.m; matlab/demo.m until that one is in the tree.
+DEMO := $(firstword $(wildcard matlab/tvlag_demo.m) matlab/demo.m)
+demo: deps-demo
+	cmake --preset demo
+	cmake --build --preset demo -j $(JOBS)
+	octave-cli --no-gui --norc --no-history --path build-demo/octave $(DEMO)
 
 package: build
 	cmake --build --preset default --target octave_package
@@ -68,16 +78,23 @@ windows: deps-windows
 	cmake --build --preset mingw -j $(JOBS)
 	tests/wine_ctest.sh build-mingw -j $(JOBS) --output-on-failure
 
+# The folder for MATLAB users, build/tvlag-matlab/, and its zip: the
+# Windows and Linux modules for MATLAB with their help files.
+matlab: build deps-windows
+	cmake --preset mingw
+	cmake --build --preset mingw -j $(JOBS)
+	cmake --build --preset default --target matlab_folder
+
 # One run: the kernel benchmarks against their anchors, then whole calls in
-# Octave; both write Markdown tables that replace the README's measured
-# section. The kernels are single-threaded, so the BLAS is kept to one
+# Octave; both write Markdown tables that replace the measured part of
+# docs/performance.md. The kernels are single-threaded, so the BLAS is kept to one
 # thread too: its idle threads would otherwise spin beside the timed code.
 bench: build
 	OPENBLAS_NUM_THREADS=1 build/bench/kernel_bench --markdown=build/bench/kernels.md
 	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --quiet \
 	  --eval "addpath('build/octave', 'build/bench', 'bench/octave'); whole_calls('build/bench/octave.md')"
-	cmake -DREADME=README.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
-	  -P bench/update_readme.cmake
+	cmake -DDOC=docs/performance.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
+	  -P bench/update_performance.cmake
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz build-mingw
+	rm -rf build build-demo build-asan build-tsan build-fuzz build-mingw

@@ -1,5 +1,5 @@
 // One line of the ratio tables: printed by the benchmark run and written
-// as Markdown for the README's performance section.
+// as Markdown for docs/performance.md.
 #pragma once
 
 #include <string>

@@ -12,9 +12,11 @@ endfunction()
 #
 # Builds module <word>_mex for every host in TVP_HOSTS: the standalone
 # host's build/native/<word>_mex.so (on Windows build-mingw/windows/
-# <word>_mex.mexw64, or the same against MATLAB) and, with Octave,
-# build/octave/<word>_mex.mex with its help file beside it. The module
-# exports exactly the listed names and emlrtMexFcnProperties, which every
+# <word>_mex.mexw64, the module for MATLAB), on Linux the module for MATLAB
+# build/glnxa64/<word>_mex.mexa64 and, with Octave,
+# build/octave/<word>_mex.mex with its help file beside it (the global
+# property TVP_HELP_FILES lists the help sources, matlab/help/<word>_mex.m).
+# The module exports exactly the listed names and emlrtMexFcnProperties, which every
 # module has: a linker script keeps them on POSIX systems, a definition
 # file lists them on Windows.
 function(tvp_add_mex_module)
@@ -23,6 +25,7 @@ function(tvp_add_mex_module)
   list(APPEND MOD_EXPORTS emlrtMexFcnProperties)  # every module describes itself
   set_property(GLOBAL PROPERTY TVP_EXPORTS_${MOD_WORD} ${MOD_EXPORTS})
   set_property(GLOBAL APPEND PROPERTY TVP_MODULES ${MOD_WORD})
+  set_property(GLOBAL APPEND PROPERTY TVP_HELP_FILES ${PROJECT_SOURCE_DIR}/matlab/help/${name}.m)
   if(WIN32)
     set(exports_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.def)
     list(JOIN MOD_EXPORTS "\n    " names)
@@ -41,7 +44,7 @@ function(tvp_add_mex_module)
     set(target ${name}_${host})
     add_library(${target} MODULE ${PROJECT_SOURCE_DIR}/gateway/${name}.cpp)
     target_link_libraries(${target} PRIVATE ${MOD_KERNEL} tvp_gateway_${host} tvp_runtime_${host})
-    if(MOD_BLAS)
+    if(MOD_BLAS AND host STREQUAL octave)  # the other hosts' run-times bring their BLAS
       target_link_libraries(${target} PRIVATE BLAS::BLAS)
     endif()
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} PREFIX "")
@@ -51,19 +54,34 @@ function(tvp_add_mex_module)
                           ${binding_option})
       set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_OCTAVE_DIR}
                             SUFFIX ".mex" LINK_DEPENDS ${exports_file})
-      add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different
-                ${PROJECT_SOURCE_DIR}/matlab/${name}.m ${TVP_OCTAVE_DIR}/${name}.m)
+      # The help file beside the module, copied again whenever it changes.
+      set(help_source ${PROJECT_SOURCE_DIR}/matlab/help/${name}.m)
+      add_custom_command(OUTPUT ${TVP_OCTAVE_DIR}/${name}.m
+        COMMAND ${CMAKE_COMMAND} -E copy ${help_source} ${TVP_OCTAVE_DIR}/${name}.m
+        DEPENDS ${help_source})
+      add_custom_target(${name}_help DEPENDS ${TVP_OCTAVE_DIR}/${name}.m)
+      add_dependencies(${target} ${name}_help)
     elseif(WIN32)
       # A DLL links every import at build time: the host's libraries come
       # with the run-time, through import libraries.
       target_sources(${target} PRIVATE ${exports_file})
       set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_NATIVE_DIR}
                             SUFFIX ${TVP_MODULE_SUFFIX})
+    elseif(host STREQUAL matlab)
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:tvp_glibc_baseline>)
+      target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}
+                          ${binding_option} -Wl,--no-undefined ${TVP_MEXA64_LINK_OPTIONS})
+      # No run path: under MATLAB its own libraries are found where MATLAB
+      # keeps them, in the tests the standalone host's through the test
+      # program's (cmake/Mexa64.cmake); no build path in a shipped file.
+      set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_MEXA64_DIR}
+                            SUFFIX ".mexa64" LINK_DEPENDS ${exports_file} SKIP_BUILD_RPATH ON)
     else()
       target_link_libraries(${target} PRIVATE mexhost)
+      # The soname lets a native caller that links the module by its path
+      # record only its file name, found through the caller's run path.
       target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}
-                          ${binding_option})
+                          ${binding_option} -Wl,-soname,${name}${TVP_MODULE_SUFFIX})
       # Under the fuzzers, sanitizer and coverage hooks come from the
       # fuzzer that loads the module.
       if(NOT TVP_FUZZ)

@@ -10,3 +10,8 @@ if(NOT EXISTS ${OCTAVE_INCLUDE_DIR}/mex.h)
 endif()
 set(OCTAVE_INCLUDE_DIRS ${OCTAVE_INCLUDE_DIR} ${OCTAVE_INCLUDE_DIR}/..)
 message(STATUS "Octave headers: ${OCTAVE_INCLUDE_DIR}")
+
+# The Octave the modules are built for, recorded in the package.
+execute_process(COMMAND ${MKOCTFILE} -p OCTAVE_VERSION
+                OUTPUT_VARIABLE OCTAVE_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
+message(STATUS "Octave version: ${OCTAVE_VERSION}")

@@ -1,43 +1,12 @@
 # The Windows build: every module as a 64-bit DLL <word>_mex.mexw64 in
 # build-mingw/windows/, exporting exactly its list (a definition file per
-# module, see MexModule.cmake).
-#
-# By default the modules link the standalone host's DLLs (libmx.dll,
-# libmex.dll, libmwblas.dll, built beside them) through their import
-# libraries, and the tests run under Wine. With -DMATLAB_ROOT=<folder> they
-# link a MATLAB installation's headers (extern/include) and mingw64 import
-# libraries instead, with runtime/host_matlab.cpp as the host file; without
-# MATLAB nothing of that build can run, so no test is built for it.
+# module, see MexModule.cmake). The modules link the standalone host's DLLs
+# (libmx.dll, libmex.dll, libmwblas.dll, built beside them), which export
+# the names a MATLAB installation's do, through their import libraries, and
+# the tests run under Wine: the files tested are the files for MATLAB.
 set(TVP_NATIVE_DIR ${CMAKE_BINARY_DIR}/windows)
 set(TVP_MODULE_SUFFIX .mexw64)
-set(MATLAB_ROOT "" CACHE PATH "A MATLAB installation to build the Windows modules against")
-
-if(MATLAB_ROOT)
-  set(TVP_MATLAB ON)
-  set(TVP_HOSTS matlab)
-  set(TVP_TESTS OFF)
-  set(MATLAB_INCLUDE_DIR ${MATLAB_ROOT}/extern/include)
-  set(matlab_library_dir ${MATLAB_ROOT}/extern/lib/win64/mingw64)
-  foreach(library libmx libmex libmwblas)
-    set(MATLAB_${library} ${matlab_library_dir}/${library}.lib)
-    if(NOT EXISTS ${MATLAB_${library}})
-      message(FATAL_ERROR "MATLAB_ROOT: ${MATLAB_${library}} not found")
-    endif()
-  endforeach()
-  if(NOT EXISTS ${MATLAB_INCLUDE_DIR}/mex.h)
-    message(FATAL_ERROR "MATLAB_ROOT: ${MATLAB_INCLUDE_DIR}/mex.h not found")
-  endif()
-  # The MEX API of the installation, for the run-time of the MATLAB host.
-  add_library(matlab_mex_api INTERFACE)
-  target_include_directories(matlab_mex_api SYSTEM INTERFACE ${MATLAB_INCLUDE_DIR})
-  target_compile_definitions(matlab_mex_api INTERFACE MATLAB_MEX_FILE)
-  target_link_libraries(matlab_mex_api INTERFACE ${MATLAB_libmx} ${MATLAB_libmex})
-  set(blas_library ${MATLAB_libmwblas})
-  message(STATUS "Windows modules against MATLAB at ${MATLAB_ROOT}")
-else()
-  set(TVP_MATLAB OFF)
-  set(blas_library libmwblas)  # the standalone host's stand-in, host/windows.cmake
-endif()
+set(blas_library libmwblas)
 
 # The BLAS a module or kernel links: the host's libmwblas, which exports
 # dgemm with 64-bit integers.

@@ -1,4 +1,4 @@
-// Calls the tilmar kernel of build/native/tilmar_mex.so directly.
+// Calls the tilmar kernel of the module file tilmar_mex.so directly.
 #include <cstdio>
 #include <vector>
 

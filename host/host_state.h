@@ -20,6 +20,10 @@ void resetAllocationCount();
 void noteArrayCreated(const mxArray* array);
 void noteArrayDestroyed(const mxArray* array);
 
+// The array's extents as 32-bit ints, for the legacy mxGetDimensions;
+// valid while the array's extents stay as they are.
+const int* legacyExtents(const mxArray* array);
+
 void recordWarning(const std::string& identifier, const std::string& message);
 
 // The error that ends a gateway call; caught by mexhostCall only. Raised

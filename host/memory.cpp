@@ -107,6 +107,11 @@ void mexhostLimitAllocationSize(size_t bytes) {
   l.sizeLimit = bytes;
 }
 
+void mexhostResetCounters(void) {
+  mexhost::resetAllocationCount();
+  mexhostResetInterrupts();
+}
+
 int64_t mexhostAllocationCount(void) {
   Ledger& l = ledger();
   std::lock_guard<std::mutex> guard(l.lock);

@@ -11,6 +11,7 @@ struct mxArray_tag {
   mxClassID classId = mxDOUBLE_CLASS;
   bool complex = false;
   std::vector<mwSize> dims{0, 0};
+  std::vector<int> legacyDims;       // dims for the legacy mxGetDimensions
   void* real = nullptr;
   void* imag = nullptr;
   std::vector<std::string> fields;   // struct arrays
@@ -71,6 +72,12 @@ mxArray*& fieldSlot(const mxArray* array, mwIndex element, int field) {
 }
 
 }  // namespace
+
+const int* mexhost::legacyExtents(const mxArray* array) {
+  auto* writable = const_cast<mxArray*>(array);
+  writable->legacyDims.assign(array->dims.begin(), array->dims.end());
+  return writable->legacyDims.data();
+}
 
 extern "C" {
 

@@ -1,40 +1,62 @@
-// Interrupts and blocks under MATLAB: the documented MEX API gives no
-// interrupt state, so the byte is never set and polls never interrupt.
+// Interrupts and blocks on hosts with MATLAB's ABI: MATLAB and the
+// standalone host, which mirrors it. Both are found by name when the
+// module loads, so the module imports neither: utIsInterruptPending of
+// libut, which Ctrl-C sets under MATLAB (absent: polls never interrupt),
+// and the standalone host's mexhostAdmitBlock of libmx (absent: every
+// block is admitted).
 #include "runtime/host_services.h"
-
-#include <cstdlib>
-
 #include "runtime/host_mex.h"
+#include "runtime/host_symbol.h"
 
 namespace host {
 
 namespace {
-const uint8_T kNeverSet = 0;
+
+using PendingQuery = bool (*)();
+using BlockAdmission = bool (*)(size_t);
+
+struct Hooks {
+  PendingQuery interruptPending;
+  BlockAdmission admitBlock;
+};
+
+const Hooks hooks = {
+    reinterpret_cast<PendingQuery>(librarySymbol("libut", "utIsInterruptPending")),
+    reinterpret_cast<BlockAdmission>(librarySymbol("libmx", "mexhostAdmitBlock"))};
+
+// With the interrupt state at hand every poll asks it (a thread-safe read
+// of a flag); without it no poll calls the run-time.
+const uint8_T kAsk = 1;
+const uint8_T kNever = 0;
+
+}  // namespace
+
+const volatile uint8_T* interruptFlag() {
+  return hooks.interruptPending != nullptr ? &kAsk : &kNever;
 }
 
-const volatile uint8_T* interruptFlag() { return &kNeverSet; }
-
-bool takeInterruptRequest() { return false; }
-
-bool admitBlock(size_t bytes) {
-  (void)bytes;
-  return true;
+// The interrupt stays pending: the host's own loop stops too.
+bool takeInterruptRequest() {
+  return hooks.interruptPending != nullptr && hooks.interruptPending();
 }
 
+bool admitBlock(size_t bytes) { return hooks.admitBlock == nullptr || hooks.admitBlock(bytes); }
+
+// Blocks come from the MEX API's allocator, whose mxCalloc reads as zero:
+// the standalone host's is the C library's calloc, which maps pages only
+// when written, so its failure injection and live count reach every block.
 void* allocateBlock(size_t bytes) { return mxMalloc(bytes); }
 
-// Work arrays never reach MATLAB, so they come from the C library, whose
-// calloc maps pages only when written.
-void* allocateWorkBlock(size_t bytes) { return std::calloc(bytes == 0 ? 1 : bytes, 1); }
-
 void* allocateResultBlock(size_t bytes, bool* zeroed) {
-  *zeroed = false;
-  return mxMalloc(bytes);
+  *zeroed = true;
+  return mxCalloc(bytes, 1);
 }
 
-void releaseWorkBlock(void* storage) { std::free(storage); }
+void* allocateWorkBlock(size_t bytes) { return mxCalloc(bytes, 1); }
 
-// MATLAB keeps the storage mxSetData gives it.
+void releaseWorkBlock(void* storage) { mxFree(storage); }
+
+// The host keeps the storage mxSetData gives it.
 int resultCopies() { return 1; }
 
 }  // namespace host

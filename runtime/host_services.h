@@ -1,6 +1,7 @@
 // What differs between hosts, behind one small interface. Each host has
-// one implementation file: host_octave.cpp, host_standalone.cpp or
-// host_matlab.cpp (the last two share host_mex_reporting.cpp).
+// one implementation file: host_octave.cpp, or host_matlab.cpp for MATLAB
+// and the standalone host, which mirrors MATLAB's ABI (with
+// host_mex_reporting.cpp).
 #pragma once
 
 #include <cstddef>
@@ -14,7 +15,7 @@ namespace host {
 const volatile uint8_T* interruptFlag();
 
 // Called by the break check: true when the user has asked to interrupt.
-// Consumes the request.
+// The request stays pending on every host, for the caller's loop.
 bool takeInterruptRequest();
 
 // Whether a block of `bytes` that the run-time carves from storage it

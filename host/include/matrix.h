@@ -1,5 +1,15 @@
 /* The array part of the MEX API, as implemented by the standalone host.
-   Only what this project's modules, tests and drivers use is declared. */
+   Only what this project's modules, tests and drivers use is declared.
+
+   The names are those a MATLAB installation exports: a function that takes
+   or returns sizes or indices exists there under several names, and the
+   one with 64-bit sizes (mwSize = size_t) ends in _730; its plain name is
+   the legacy form with 32-bit int sizes. The plain names below are mapped
+   to the _730 forms, so everything built against this header imports
+   those; the standalone host exports both forms, as MATLAB does
+   (mx_legacy_sizes.cpp), so a module that imports a plain name reads
+   wrong sizes in the tests as it would under MATLAB. host/matlab_abi.txt
+   lists every name a module may import. */
 #ifndef MEXHOST_MATRIX_H
 #define MEXHOST_MATRIX_H
 
@@ -21,9 +31,36 @@
 #else
 #define LIBMEX_API __declspec(dllimport)
 #endif
+#if defined(MEXHOST_BUILDING_LIBUT)
+#define LIBUT_API __declspec(dllexport)
+#else
+#define LIBUT_API __declspec(dllimport)
+#endif
 #else
 #define LIBMX_API __attribute__((visibility("default")))
 #define LIBMEX_API __attribute__((visibility("default")))
+#define LIBUT_API __attribute__((visibility("default")))
+#endif
+
+/* The size-taking functions under their 64-bit names. Only a test that
+   shows what a wrong import does defines MEXHOST_PLAIN_SIZE_NAMES. */
+#if !defined(MEXHOST_PLAIN_SIZE_NAMES)
+#define mxCreateDoubleMatrix mxCreateDoubleMatrix_730
+#define mxCreateNumericMatrix mxCreateNumericMatrix_730
+#define mxCreateNumericArray mxCreateNumericArray_730
+#define mxCreateLogicalMatrix mxCreateLogicalMatrix_730
+#define mxCreateCharArray mxCreateCharArray_730
+#define mxCreateStructMatrix mxCreateStructMatrix_730
+#define mxCreateCellMatrix mxCreateCellMatrix_730
+#define mxGetNumberOfDimensions mxGetNumberOfDimensions_730
+#define mxGetDimensions mxGetDimensions_730
+#define mxSetDimensions mxSetDimensions_730
+#define mxGetFieldByNumber mxGetFieldByNumber_730
+#define mxSetFieldByNumber mxSetFieldByNumber_730
+#define mxGetField mxGetField_730
+#define mxSetField mxSetField_730
+#define mxGetCell mxGetCell_730
+#define mxSetCell mxSetCell_730
 #endif
 
 #ifdef __cplusplus

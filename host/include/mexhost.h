@@ -1,7 +1,9 @@
-/* Test and driver hooks of the standalone host, beside the MEX API. On
-   Windows the allocation and interrupt hooks live in libmx.dll with the
-   state they drive, the warning, error and call hooks in libmex.dll.
-   Counts and sizes are 64-bit on every platform. */
+/* Test and driver hooks of the standalone host, beside the MEX API: the
+   allocation hooks live in libmx with the state they drive, the interrupt
+   hooks in libut, the warning, error and call hooks in libmex. Counts and
+   sizes are 64-bit on every platform. A module never imports a hook: it
+   looks up mexhostAdmitBlock by name when it loads, and runs without it
+   where it is absent, as under MATLAB. */
 #ifndef MEXHOST_HOOKS_H
 #define MEXHOST_HOOKS_H
 
@@ -26,24 +28,24 @@ LIBMX_API void mexhostLimitAllocationSize(size_t bytes);
    would have made that mxMalloc fail, so that both reach every block. */
 LIBMX_API bool mexhostAdmitBlock(size_t bytes);
 
-/* Raises the interrupt request at the nth poll from now on (it then stays
-   pending as mexhostRequestInterrupt's does); 0 turns it off. While armed, the interrupt byte stays set so that every poll asks
-   the host (mexhostTakeInterruptRequest). */
-LIBMX_API void mexhostInterruptAtPoll(int64_t n);
-/* Polls that reached the host since the last mexhostResetCounters. */
-LIBMX_API int64_t mexhostPollCount(void);
-/* While on, the interrupt byte stays set so that every poll reaches the
-   host and is counted, without interrupting. */
-LIBMX_API void mexhostCountPolls(bool on);
-/* Requests an interrupt at the next poll, as a user's Ctrl-C would. The
-   request stays pending after a poll answered it (the call ends with the
-   interrupt error), so that the caller stops too, until it is cleared. */
-LIBMX_API void mexhostRequestInterrupt(void);
-LIBMX_API bool mexhostInterruptPending(void);
-LIBMX_API void mexhostClearInterrupt(void);
-LIBMX_API const volatile uint8_t* mexhostInterruptFlag(void);
-LIBMX_API bool mexhostTakeInterruptRequest(void);
+/* The interrupt state, in libut as under MATLAB, where Ctrl-C sets it:
+   utIsInterruptPending tells whether an interrupt is pending and leaves
+   it so; utSetInterruptPending sets or clears it and returns the state
+   before. A module finds both by name when it loads (host_matlab.cpp),
+   and here every one of its polls asks utIsInterruptPending. */
+LIBUT_API bool utIsInterruptPending(void);
+LIBUT_API bool utSetInterruptPending(bool pending);
 
+/* Makes the nth poll from now on (utIsInterruptPending) report an
+   interrupt, once; 0 turns it off. */
+LIBUT_API void mexhostInterruptAtPoll(int64_t n);
+/* Polls since the last mexhostResetCounters. */
+LIBUT_API int64_t mexhostPollCount(void);
+/* Clears the pending interrupt, the armed poll and the poll count. */
+LIBUT_API void mexhostResetInterrupts(void);
+
+/* Resets the allocation and poll counts, failure injection and the
+   interrupt state. */
 LIBMX_API void mexhostResetCounters(void);
 
 /* Blocks from mxMalloc/mxCalloc and arrays that are still alive. */

@@ -117,7 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const CallOutcome faulted = testing_support::settle(module->call(call.nlhs, inputs));
   mexhostFailAllocationAt(0);
   mexhostInterruptAtPoll(0);
-  mexhostClearInterrupt();  // an answered interrupt stays pending for the caller
   const char* faultIdentifier =
       allocation ? "EMLRT:runTime:OutOfMemory" : "EMLRT:runTime:UserInterrupt";
   if (faulted != clean && faulted.identifier != faultIdentifier) {

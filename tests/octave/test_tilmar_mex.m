@@ -1,5 +1,5 @@
 function test_tilmar_mex()
-  expect_true(~isempty(strfind(evalc('help tilmar_mex'), 'Moving-average weight matrices')), ...
+  expect_true(~isempty(strfind(evalc('help tilmar_mex'), 'Impulse response (moving average) weights')), ...
               'help tilmar_mex prints the help text');
   [X, B] = tilmar_mex([0.5; 0.5], 1);
   expect_equal(X, [0.25 0; 0.5 0.25], 'tilmar_mex Xbeta, two periods');

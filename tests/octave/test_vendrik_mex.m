@@ -12,6 +12,12 @@ function test_vendrik_mex()
     expect_equal(f(phi, fhi, [1; 1; 1], 2, ystar), [3.25 3.125], [word ' worked example']);
     expect_equal(f(phi, fhi, [1; 1; 1], 0, ystar), zeros(1, 0), [word ' horizon 0']);
     expect_equal(f(phi, zeros(2, 0), [1; 1; 1], 2, ystar), [1.75 1.5], [word ' without history']);
+    % The shock sum runs backwards in time, as the help says: at step s,
+    % eplus(s + k) has the weight psi_k, so the last element moves the first
+    % forecast by psi_2 = 0.25 and the second by psi_1, the first element
+    % only the first forecast.
+    expect_equal(f(phi, zeros(2, 0), [0; 0; 1], 2, ystar), [0.25 0.5], [word ' shock in the last element']);
+    expect_equal(f(phi, zeros(2, 0), [1; 0; 0], 2, ystar), [1 0], [word ' shock in the first element']);
     % The tail mean first drops below 1e-10 at psi_24: psi_25 on is exactly 0.
     shocks = zeros(30, 1); shocks(25) = 1e30;
     expect_equal(f(0.1, 0, shocks, 1, zeros(30, 1)), psi24 * 1e30, [word ' shock at 25']);

@@ -1,5 +1,5 @@
-# The README's examples are real: its C++ block is the example file the
-# tests build and run, and its Octave block runs without an error.
+# The README's examples are real: its C++ and CMake blocks are the example
+# files the tests build and run, and its Octave block runs without an error.
 file(READ ${README} readme)
 
 # The first block fenced with `fence` after the line `heading`.
@@ -26,6 +26,11 @@ block_after("## Calling a kernel from C++" "```cpp" cpp_block)
 file(READ ${CPP_EXAMPLE} cpp_file)
 if(NOT cpp_block STREQUAL cpp_file)
   message(FATAL_ERROR "README's C++ example differs from ${CPP_EXAMPLE}")
+endif()
+block_after("## Calling a kernel from C++" "```cmake" cmake_block)
+file(READ ${CMAKE_EXAMPLE} cmake_file)
+if(NOT cmake_block STREQUAL cmake_file)
+  message(FATAL_ERROR "README's CMake example differs from ${CMAKE_EXAMPLE}")
 endif()
 
 if(OCTAVE_CLI)

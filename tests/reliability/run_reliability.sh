@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `make reliability`: runs the reliability harness at full length and
-# rewrites the table of README.md's reliability section from its figures.
+# rewrites the table of docs/reliability.md from its figures.
 #
 #   build-asan  the fault sweep and the bad-input table, one run per module
 #               (AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer);
@@ -135,17 +135,17 @@ awk -v seconds="$fuzz_seconds" -v calls="$soak_calls" -v failing="$soak_failing"
   }' "$figures" >"$table"
 verdict=$?
 
-readme=README.md
+doc=docs/reliability.md
 begin='<!-- reliability table: written by `make reliability` -->'
 end='<!-- end of reliability table -->'
-if ! grep -qF "$begin" "$readme" || ! grep -qF "$end" "$readme"; then
-  echo "README.md has no reliability table markers" >&2
+if ! grep -qF "$begin" "$doc" || ! grep -qF "$end" "$doc"; then
+  echo "$doc has no reliability table markers" >&2
   exit 1
 fi
 awk -v begin="$begin" -v end="$end" -v table="$table" '
   $0 == begin { print; while ((getline line < table) > 0) print line; skipping = 1; next }
   $0 == end { skipping = 0 }
-  !skipping { print }' "$readme" >"$out/README.md" && mv "$out/README.md" "$readme"
+  !skipping { print }' "$doc" >"$out/reliability.md" && mv "$out/reliability.md" "$doc"
 
 cat "$table"
 if [ "$verdict" != 0 ]; then

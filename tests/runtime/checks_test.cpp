@@ -8,6 +8,7 @@
 #include "mexhost.h"
 #include "runtime/checks.h"
 #include "runtime/identified_errors.h"
+#include "runtime/lifecycle.h"
 #include "runtime/matlab_calls.h"
 #include "support/expect_error.h"
 
@@ -147,20 +148,20 @@ TEST(Checks, FailureDeepInNestedCallsReportsTheWholeChain) {
                                        {{"eye", 39}, {"tilmar", 5}}});
 }
 
-TEST(Checks, InterruptIsRaisedAtThePollAfterTheRequest) {
+// The interrupt raised through libut, as Ctrl-C raises it under MATLAB,
+// ends the next poll and stays pending until the host clears it.
+TEST(Checks, InterruptPendingInLibutIsRaisedAtEveryPoll) {
   mexhostResetCounters();
-  breakCheckFlag = mexhostInterruptFlag();
-  pollInterrupt(&kRoot);  // nothing requested: the host is never asked
-  EXPECT_EQ(0, mexhostPollCount());
-  mexhostRequestInterrupt();
+  breakCheckFlag = emlrtGetBreakCheckFlagAddressR2012b();
+  EXPECT_NO_THROW(pollInterrupt(&kRoot));
+  EXPECT_EQ(1, mexhostPollCount());  // every poll asks libut
+  EXPECT_FALSE(utSetInterruptPending(true));
   RuntimeError error = captureError([] { pollInterrupt(&kRoot); });
   EXPECT_STREQ("EMLRT:runTime:UserInterrupt", error.identifier);
-  // The request stays pending, so the caller's own polls stop it as well,
-  // until the host clears it.
-  EXPECT_TRUE(mexhostInterruptPending());
+  EXPECT_TRUE(utIsInterruptPending());
   EXPECT_STREQ("EMLRT:runTime:UserInterrupt",
                captureError([] { pollInterrupt(&kRoot); }).identifier);
-  mexhostClearInterrupt();
+  EXPECT_TRUE(utSetInterruptPending(false));
   EXPECT_NO_THROW(pollInterrupt(&kRoot));
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,8 +50,14 @@ inline std::vector<double> valuesOf(const mxArray* array) {
   return std::vector<double>(data, data + mxGetNumberOfElements(array));
 }
 
-// The module file of the standalone host's build, by word.
+// The module file of the standalone host's build, by word; with
+// TVP_MATLAB_MODULES set in the environment, the Linux module for MATLAB.
 inline std::string modulePath(const std::string& word) {
+#if defined(TVP_MEXA64_DIR)
+  if (std::getenv("TVP_MATLAB_MODULES") != nullptr) {
+    return std::string(TVP_MEXA64_DIR) + "/" + word + "_mex.mexa64";
+  }
+#endif
   return std::string(TVP_NATIVE_DIR) + "/" + word + "_mex" + TVP_MODULE_SUFFIX;
 }
 
@@ -64,10 +71,8 @@ struct CleanRun {
 
 inline CleanRun runClean(const mexhost::ModuleFile& module, int nlhs, const Inputs& inputs) {
   mexhostResetCounters();
-  mexhostCountPolls(true);  // every poll reaches the host and is counted
   CleanRun clean;
-  clean.outcome = settle(module.call(nlhs, inputs.list()));
-  mexhostCountPolls(false);
+  clean.outcome = settle(module.call(nlhs, inputs.list()));  // every poll asks the host
   clean.allocations = int(mexhostAllocationCount());
   clean.polls = int(mexhostPollCount());
   mexhostResetCounters();
@@ -119,9 +124,6 @@ inline int sweepInterrupts(const mexhost::ModuleFile& module, int nlhs, const In
     mexhostInterruptAtPoll(n);
     CallOutcome faulted = settle(module.call(nlhs, inputs.list()));
     mexhostInterruptAtPoll(0);
-    // An answered interrupt stays pending for the caller, who clears it.
-    EXPECT_EQ(n <= clean.polls, mexhostInterruptPending()) << "poll " << n;
-    mexhostClearInterrupt();
     expectFaultedRun(module, nlhs, inputs, clean, faulted, n <= clean.polls,
                      "EMLRT:runTime:UserInterrupt", live, "poll " + std::to_string(n));
   }

@@ -1,4 +1,5 @@
-%ORVANEN_MEX  Stability verdict for a time-varying autoregression.
+%ORVANEN_MEX  Stability check: 1 if a time-varying AR is stable in every period.
+%
 %   ok = ORVANEN_MEX(parvec, p) takes the lag coefficients of an
 %   autoregression whose coefficients change from period to period, stacked
 %   as T consecutive blocks of p coefficients (period t holds
@@ -8,6 +9,9 @@
 %   lie strictly inside the unit circle (the process is stable throughout),
 %   and 0 as soon as one period has a root of modulus 1 or more. It stops
 %   at that period, so later periods are not even read; a unit root gives 0.
+%
+%   Time runs down parvec: the first block is the first period, and the
+%   periods are examined in that order.
 %
 %   The roots are found as in ORVANE_MEX. Should the eigenvalue iteration
 %   fail for a period, the warning MATLAB:eig:NoConvergence is issued and
@@ -41,4 +45,4 @@
 %     ok = orvanen_mex([0.5; 0; 0.3; 0.18], 2)    % 1: roots 0.5, 0, 0.6, -0.3
 %     ok = orvanen_mex([0.5; 1.0; 0.3], 1)        % 0: period 2 has the root 1
 %
-%   See also ORVANE_MEX, ROOTS.
+%   See also ORVANE_MEX, TILMAR_MEX, TILMARN_MEX, ROOTS, EIG.

@@ -1,5 +1,5 @@
-%TILMARN_MEX  Moving-average weights of a time-varying autoregression from
-%   products of companion matrices.
+%TILMARN_MEX  Impulse response (moving average) weights from companion products.
+%
 %   [Xbeta, B, betamat] = TILMARN_MEX(phimat, ephimat, M, horizon) takes the
 %   lag coefficients of an autoregression whose coefficients change from
 %   period to period, one row per period: phimat holds the T sample periods
@@ -15,6 +15,12 @@
 %   With equal rows beta(m+1) is the weight psi_m of 1/(1 - phi_1 L - ...
 %   - phi_s L^s). There is no early stop: every period forms all M
 %   products. Products of order 2 and more are computed by the BLAS dgemm.
+%
+%   Time runs down phimat and ephimat (row 1 is the first period; ephimat's
+%   row 1 is period T+1, the first after the sample), along the rows and
+%   columns of Xbeta and B (1 is the first period), down betamat (row k is
+%   period T+k) and along each beta: entry m+1 is the response m periods
+%   after the shock, computed with the coefficients of periods i+1 .. i+m.
 %
 %   Arguments
 %     phimat   real double matrix, T-by-s (s >= 1 lags)
@@ -59,4 +65,4 @@
 %     % Xbeta = [0.06 0 0; 0.12 0.024 0; 0.3 0.06 0.006]
 %     % B = [1 0.5 0.2; 0 1 0.4; 0 0 1],  betamat = [1 0.2 0.02]
 %
-%   See also TILMAR_MEX.
+%   See also TILMAR_MEX, ORVANE_MEX, ORVANEN_MEX, VENDRIK_MEX.

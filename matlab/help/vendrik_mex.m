@@ -1,4 +1,5 @@
-%VENDRIK_MEX  Simulated forecast path of a time-varying autoregression.
+%VENDRIK_MEX  Forecast path of a time-varying AR, simulated from given shocks.
+%
 %   forecasts = VENDRIK_MEX(postphi, postfhi, eplus, horizon, ystar)
 %   simulates one path of horizon steps for a series whose observed values
 %   end with ystar, using one row of coefficients per forecast step.
@@ -14,6 +15,15 @@
 %       + postfhi(s,1) y(t-1) + ... + postfhi(s,nf) y(t-nf),
 %   where y(t-m) are the path's preceding values (observed or forecast);
 %   both sums are formed from left to right.
+%
+%   Time runs forward in ystar (the last element is the latest
+%   observation), down postphi and postfhi (row s is step s) and along
+%   forecasts (element 1 is the first step). The shock sum runs backwards
+%   in time: at step s the current shock is eplus(s) and eplus(s+k) is the
+%   shock k periods earlier, so eplus(ne) enters every step up to ne, with
+%   weight psi_(ne-s), and a shock in the last element moves the first
+%   forecast. The row of weights holds lags up to numel(ystar) only, which
+%   is why eplus may not be longer than ystar.
 %
 %   Arguments
 %     postphi   real double matrix, at least horizon-by-na, na >= 1
@@ -45,4 +55,4 @@
 %     forecasts = vendrik_mex([0.5; 0.5], [0.5; 0.5], [1; 1; 1], 2, [1; 2; 3])
 %     % forecasts = [3.25 3.125]
 %
-%   See also VENDRIKN_MEX, FILTER.
+%   See also VENDRIKN_MEX, TILMAR_MEX, TILMARN_MEX, ORVANEN_MEX, FILTER.

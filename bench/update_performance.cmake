@@ -1,16 +1,16 @@
-# Rewrites the measured part of the README's performance section: the
-# lines between the two bench markers become a line naming the machine
-# and the given Markdown tables.
+# Rewrites the measured part of docs/performance.md: the lines between the
+# two bench markers become a line naming the machine and the given
+# Markdown tables.
 #
-#   cmake -DREADME=<file> -DTABLES="<table.md>;..." -P update_readme.cmake
+#   cmake -DDOC=<file> -DTABLES="<table.md>;..." -P update_performance.cmake
 set(begin_marker "<!-- make bench: begin -->")
 set(end_marker "<!-- make bench: end -->")
 
-file(READ ${README} text)
+file(READ ${DOC} text)
 string(FIND "${text}" "${begin_marker}" begin)
 string(FIND "${text}" "${end_marker}" end)
 if(begin EQUAL -1 OR end EQUAL -1 OR end LESS begin)
-  message(FATAL_ERROR "${README} has no section between '${begin_marker}' and '${end_marker}'")
+  message(FATAL_ERROR "${DOC} has no section between '${begin_marker}' and '${end_marker}'")
 endif()
 
 string(TIMESTAMP today "%Y-%m-%d")
@@ -32,5 +32,5 @@ string(LENGTH "${begin_marker}" marker_length)
 math(EXPR head_length "${begin} + ${marker_length}")
 string(SUBSTRING "${text}" 0 ${head_length} head)
 string(SUBSTRING "${text}" ${end} -1 tail)
-file(WRITE ${README} "${head}\n${measured}\n${tail}")
-message(STATUS "Rewrote the performance section of ${README}")
+file(WRITE ${DOC} "${head}\n${measured}\n${tail}")
+message(STATUS "Rewrote the performance section of ${DOC}")

@@ -1,4 +1,5 @@
-%TILMAR_MEX  Moving-average weight matrices of a time-varying autoregression.
+%TILMAR_MEX  Impulse response (moving average) weights of a time-varying AR.
+%
 %   [Xbeta, B] = TILMAR_MEX(phivec, s) takes the lag coefficients of an
 %   autoregression whose coefficients change from period to period, stacked
 %   as T consecutive blocks of s coefficients (period t holds
@@ -10,6 +11,12 @@
 %   series, psi_m = phi_1 psi_(m-1) + ... + phi_s psi_(m-s). The expansion
 %   stops early, leaving the later weights exactly 0, once the mean absolute
 %   value of the last 16 weights is below 1e-10.
+%
+%   Time runs down phivec (the first block is the first period) and along
+%   the rows and columns of both outputs (row and column 1 are the first
+%   period). Row t of B holds period t's weights at lags 0, 1, 2, ... from
+%   the diagonal to the right; row t of Xbeta holds the same weights at lags
+%   T-t+1 .. T, in that order.
 %
 %   Arguments
 %     phivec  real double column, T*s-by-1 (may be empty)
@@ -42,4 +49,4 @@
 %     [Xbeta, B] = tilmar_mex([0.5; 0.5], 1)
 %     % Xbeta = [0.25 0; 0.5 0.25],  B = [1 0.5; 0 1]
 %
-%   See also FILTER.
+%   See also TILMARN_MEX, ORVANE_MEX, ORVANEN_MEX, VENDRIK_MEX, FILTER.

@@ -1,4 +1,5 @@
-%VENDRIKN_MEX  Simulated forecast path with full-length weights.
+%VENDRIKN_MEX  Forecast path of a time-varying AR, with full-length weights.
+%
 %   forecasts = VENDRIKN_MEX(postphi, postfhi, eplus, horizon, ystar)
 %   simulates one path of horizon steps exactly as VENDRIK_MEX does, except
 %   that the moving-average weights of every step are kept up to lag T, the
@@ -17,6 +18,10 @@
 %     psi_0 eplus(s) + ... + psi_(T-s) eplus(T)
 %       + postfhi(s,1) y(t-1) + ... + postfhi(s,nf) y(t-nf),
 %   both sums formed from left to right.
+%
+%   Time runs as in VENDRIK_MEX: forward in ystar, postphi, postfhi and
+%   forecasts, backwards in the shock sum (at step s, eplus(s+k) is the
+%   shock k periods before the step's own, eplus(s)).
 %
 %   Arguments
 %     postphi   real double matrix, at least horizon-by-na, na >= 1
@@ -46,4 +51,4 @@
 %     forecasts = vendrikn_mex([0.5; 0.5], [0.5; 0.5], [1; 1; 1], 2, [1; 2; 3])
 %     % forecasts = [3.25 3.125]
 %
-%   See also VENDRIK_MEX, FILTER.
+%   See also VENDRIK_MEX, TILMAR_MEX, TILMARN_MEX, ORVANEN_MEX, FILTER.

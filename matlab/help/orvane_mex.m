@@ -1,4 +1,5 @@
-%ORVANE_MEX  Largest root modulus of a time-varying autoregression.
+%ORVANE_MEX  Largest root modulus of a time-varying AR, a measure of stability.
+%
 %   m = ORVANE_MEX(parvec, p) takes the lag coefficients of an
 %   autoregression whose coefficients change from period to period, stacked
 %   as T consecutive blocks of p coefficients (period t holds
@@ -7,6 +8,9 @@
 %       z^p - b_1 z^(p-1) - ... - b_p,
 %   taken over all periods. The process is stable in every period when m
 %   is below 1; ORVANEN_MEX gives that verdict directly.
+%
+%   Time runs down parvec: the first block is the first period. The result
+%   does not depend on the order of the periods.
 %
 %   The roots are the eigenvalues of each period's companion matrix, found
 %   in a fixed order of operations, so the result is the same bit for bit
@@ -39,4 +43,4 @@
 %     % periods z^2 - 0.5 z (roots 0.5, 0) and z^2 - 0.3 z - 0.18
 %     % (roots 0.6, -0.3): m = 0.6 up to rounding
 %
-%   See also ORVANEN_MEX, ROOTS, EIG.
+%   See also ORVANEN_MEX, TILMAR_MEX, TILMARN_MEX, ROOTS, EIG.
