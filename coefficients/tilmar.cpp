@@ -104,12 +104,12 @@ void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T
   checkNonNegative(T, kEyeRows, eyeFrame);
   checkNonNegative(T, kEyeColumns, eyeFrame);
   const int32_T count = toInt32(T);
-  resizeZeros2D(eyeFrame, B, count, count, &kGrowth);
+  resizeZeros2D(eyeFrame, B, count, count, &kGrowth, "B");
   for (int32_T k = 0; k < count; ++k) B->data[k + int64_t(count) * k] = 1.0;
 
   const int32_T rows = checkInteger(T, kXbetaRows, frame);
   const int32_T columns = checkInteger(T, kXbetaColumns, frame);
-  resizeZeros2D(frame, Xbeta, rows, columns, &kGrowth);
+  resizeZeros2D(frame, Xbeta, rows, columns, &kGrowth, "Xbeta");
 }
 
 // phi <- phivec((i - 1) * s + (1 : L)).
@@ -176,7 +176,12 @@ struct Expansion {
       for (int32_T l = 2; l <= L; ++l) total += weights[k - l - 1] * coefficients[l - 1];
     }
     weights[checkBounds(k, length, kRecursionTarget, frame) - 1] = total;
-    if (k >= 16) tail = tailMean(frame, weights, length, k);
+    // A rounded sum of absolute values is never below any of its terms, so
+    // while the newest weight alone keeps the mean above the limit, the
+    // mean need not be formed (its window check cannot fail from k = 16).
+    if (k >= 16 && muDoubleScalarAbs(total) / 16.0 < 1e-10) {
+      tail = tailMean(frame, weights, length, k);
+    }
     finished = tail < 1e-10 || real_T(k) == s + T;
     pollInterrupt(frame);
   }

@@ -135,16 +135,16 @@ void initialiseOutputs(const CallFrame* frame, int32_T T, real_T M, real_T horiz
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B,
                        emxDynArray_real_T* betamat) {
   const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
-  resizeZeros2D(&eyeFrame, B, T, T, &kGrowth);
+  resizeZeros2D(&eyeFrame, B, T, T, &kGrowth, "B");
   for (int32_T k = 0; k < T; ++k) B->data[k + int64_t(T) * k] = 1.0;
 
-  resizeZeros2D(frame, Xbeta, T, T, &kGrowth);
+  resizeZeros2D(frame, Xbeta, T, T, &kGrowth, "Xbeta");
 
   checkNonNegative(horizon, kHorizonSign, frame);
   const int32_T rows = checkInteger(horizon, kHorizonValue, frame);
   checkNonNegative(M + 1.0, kColumnsSign, frame);
   const int32_T columns = checkInteger(M + 1.0, kColumnsValue, frame);
-  resizeZeros2D(frame, betamat, rows, columns, &kGrowth);
+  resizeZeros2D(frame, betamat, rows, columns, &kGrowth, "betamat");
 }
 
 // phimatl <- [phimat; ephimat].

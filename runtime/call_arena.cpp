@@ -1,6 +1,7 @@
 #include "runtime/call_arena.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/host_mex.h"
 #include "runtime/host_services.h"
@@ -73,7 +74,7 @@ void useChunk(CallArena* arena, char* begin, size_t bytes) {
 // Host chunks of 8, 16, 32 and then 64 kB.
 bool addHostChunk(CallArena* arena) {
   const size_t bytes = kFirstChunkBytes << (arena->chunkCount < 3 ? arena->chunkCount : 3);
-  char* begin = static_cast<char*>(mxMalloc(bytes));
+  char* begin = static_cast<char*>(host::allocateBlock(bytes));
   if (begin == nullptr) return false;
   useChunk(arena, begin, bytes);
   return true;
@@ -116,7 +117,7 @@ void* arenaAllocate(CallArena* arena, size_t bytes) {
   const bool fits = header != nullptr || size_t(arena->limit - arena->next) >= slot;
   // A call that fills every chunk (many thousands of small arrays alive at
   // once) gets host blocks from then on.
-  if (!fits && arena->chunkCount == CallArena::kMaxChunks) return mxMalloc(bytes);
+  if (!fits && arena->chunkCount == CallArena::kMaxChunks) return host::allocateBlock(bytes);
   if (!host::admitBlock(bytes)) return nullptr;
   if (header != nullptr) {
     UNPOISON(header, kHeaderBytes);
@@ -132,6 +133,36 @@ void* arenaAllocate(CallArena* arena, size_t bytes) {
   void* storage = reinterpret_cast<char*>(header) + kHeaderBytes;
   UNPOISON(storage, bytes);
   return storage;
+}
+
+void* arenaAllocateLarge(CallArena* arena, size_t bytes, uint64_t charged, bool* zeroed) {
+  const bool work = zeroed == nullptr;
+  if (work && arena->largeCount == CallArena::kMaxLargeBlocks) {
+    // Untracked, so the host's own block, released as any other.
+    void* storage = host::allocateBlock(bytes);
+    return storage == nullptr ? nullptr : std::memset(storage, 0, bytes);
+  }
+  void* storage = work ? host::allocateWorkBlock(bytes) : host::allocateResultBlock(bytes, zeroed);
+  if (storage == nullptr || arena->largeCount == CallArena::kMaxLargeBlocks) return storage;
+  arena->large[arena->largeCount++] = CallArena::LargeBlock{storage, charged, work};
+  arena->charged += charged;
+  return storage;
+}
+
+bool arenaReleaseLarge(CallArena* arena, void* storage) {
+  for (int k = arena->largeCount - 1; k >= 0; --k) {
+    CallArena::LargeBlock& block = arena->large[k];
+    if (block.storage != storage) continue;
+    if (block.work) {
+      host::releaseWorkBlock(storage);
+    } else {
+      mxFree(storage);
+    }
+    arena->charged -= block.charged;
+    block = arena->large[--arena->largeCount];
+    return true;
+  }
+  return false;
 }
 
 bool arenaOwns(const CallArena* arena, const void* storage) {

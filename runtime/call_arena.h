@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 constexpr size_t kLargestArenaBlock = 512;
 
@@ -27,6 +28,21 @@ struct CallArena {
   char* next = nullptr;  // the unused rest of the newest chunk
   char* limit = nullptr;
   ArenaBlockHeader* freeBlocks[kClassCount] = {};
+  // Blocks larger than the arena's taken during the call, with the bytes
+  // each may make resident; `obtainable` is what the process could still
+  // obtain when the call took its first block that growth checks (0 until
+  // then). Entries are not cleared on creation: only the first
+  // `largeCount` are read.
+  struct LargeBlock {
+    void* storage;
+    uint64_t charged;
+    bool work;  // from host::allocateWorkBlock, else the host's own block
+  };
+  static constexpr int kMaxLargeBlocks = 64;
+  LargeBlock large[kMaxLargeBlocks];
+  int largeCount = 0;
+  uint64_t charged = 0;
+  uint64_t obtainable = 0;
   static constexpr int kMaxResults = 4;
   const void* results[kMaxResults] = {};  // records whose storage the host takes
   int resultCount = 0;
@@ -53,6 +69,16 @@ CallArena* openCallArena();
 // zeroed; null when the host has no memory for a new chunk. Once every
 // chunk is full, the block is the host's.
 void* arenaAllocate(CallArena* arena, size_t bytes);
+
+// A block of more than kLargestArenaBlock bytes, charged with `charged`
+// bytes: zero-filled work storage the host never takes when `zeroed` is
+// null, else the host's untouched storage that it can take over, with
+// `*zeroed` telling whether it reads as zero already. Null when the host
+// has no memory.
+void* arenaAllocateLarge(CallArena* arena, size_t bytes, uint64_t charged, bool* zeroed);
+
+// Releases `storage` when it is a large block of `arena`; false otherwise.
+bool arenaReleaseLarge(CallArena* arena, void* storage);
 
 // Whether `storage` is a block of `arena`.
 bool arenaOwns(const CallArena* arena, const void* storage);

@@ -1,8 +1,10 @@
 #include "runtime/dyn_array.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
-#include "runtime/call_arena.h"
+#include "runtime/errors.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/memory.h"
 
@@ -18,12 +20,17 @@ void releaseRecord(void* variable) {
   *record = nullptr;
 }
 
-// Fresh zeroed storage for `array`'s elements. The results of a gateway
-// call get the host's storage, which the host then takes as it is.
-void* allocateElements(const emxDynArray__common* array, int32_T capacity, int32_T elementSize) {
-  CallArena* arena = openCallArena();
-  if (arena != nullptr && arenaHandsOver(arena, array)) arena = nullptr;
-  return callocFrom(arena, size_t(capacity), size_t(elementSize));
+// The first line of the error when doubling the capacity passes the
+// largest element count a record can hold.
+[[noreturn]] void raiseCapacityOverflow(const CallFrame* frame, const ErrorSiteInfo* site,
+                                        const char* name, int32_T numel, int64_t capacity) {
+  RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
+  std::snprintf(error.message, sizeof error.message,
+                "Growing %s to %d elements needs a capacity of %lld, above the maximum of "
+                "2147483647.",
+                name == nullptr ? "an array" : name, int(numel), static_cast<long long>(capacity));
+  if (site != nullptr) setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  raiseRuntimeError(frame, error);
 }
 
 // The creation operation for every element type.
@@ -48,6 +55,30 @@ void createRecord(const CallFrame* frame, void* variable, int32_T numDimensions,
 }
 
 }  // namespace
+
+void growRecord(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
+                int32_T elementSize, const ErrorSiteInfo* site, const char* name) {
+  int32_T newNumel = 1;
+  for (int32_T k = 0; k < array->numDims; ++k) {
+    newNumel = emlrtSizeMulR2012b(newNumel, array->size[k], site, frame);
+  }
+  if (newNumel <= array->capacity) return;
+  int64_t newCapacity = array->capacity < 16 ? 16 : array->capacity;
+  while (newCapacity < newNumel) newCapacity *= 2;
+  if (newCapacity > INT32_MAX) raiseCapacityOverflow(frame, site, name, newNumel, newCapacity);
+  void* storage = growthStorage(frame, site, name, array, size_t(newCapacity), size_t(newNumel),
+                                size_t(elementSize));
+  if (storage == nullptr) emlrtHeapAllocationErrorR2012b(site, frame);
+  if (array->data != nullptr) {
+    // Never read past the old storage, whatever count the caller passes.
+    int32_T kept = oldNumel < array->capacity ? oldNumel : array->capacity;
+    if (kept > 0) std::memcpy(storage, array->data, size_t(elementSize) * size_t(kept));
+    if (array->ownsData) emlrtFreeMex(array->data);
+  }
+  array->data = storage;
+  array->capacity = int32_T(newCapacity);
+  array->ownsData = true;
+}
 
 extern "C" {
 
@@ -79,24 +110,7 @@ void emxInit_int32_T(const CallFrame* frame, emxDynArray_int32_T** variable,
 
 void emxEnsureCapacity(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
                        int32_T elementSize, const ErrorSiteInfo* site) {
-  int32_T newNumel = 1;
-  for (int32_T k = 0; k < array->numDims; ++k) {
-    newNumel = emlrtSizeMulR2012b(newNumel, array->size[k], site, frame);
-  }
-  if (newNumel <= array->capacity) return;
-  int32_T newCapacity = array->capacity < 16 ? 16 : array->capacity;
-  while (newCapacity < newNumel) newCapacity = emlrtSizeMulR2012b(newCapacity, 2, site, frame);
-  void* storage = allocateElements(array, newCapacity, elementSize);
-  if (storage == nullptr) emlrtHeapAllocationErrorR2012b(site, frame);
-  if (array->data != nullptr) {
-    // Never read past the old storage, whatever count the caller passes.
-    int32_T kept = oldNumel < array->capacity ? oldNumel : array->capacity;
-    if (kept > 0) std::memcpy(storage, array->data, size_t(elementSize) * size_t(kept));
-    if (array->ownsData) emlrtFreeMex(array->data);
-  }
-  array->data = storage;
-  array->capacity = newCapacity;
-  array->ownsData = true;
+  growRecord(frame, array, oldNumel, elementSize, site, nullptr);
 }
 
 void emxFree_real_T(emxDynArray_real_T** variable) { releaseRecord(variable); }

@@ -63,7 +63,8 @@ RT_EXPORT void emxInit_int32_T(const CallFrame* frame, emxDynArray_int32_T** var
 
 // Growth: makes `capacity` at least the element count of the current
 // extents (at least 16, then doubling), keeping the first `oldNumel`
-// elements; fresh storage reads as zero. Never shrinks.
+// elements; fresh storage reads as zero up to that count (and beyond it,
+// except for the results a gateway call hands over). Never shrinks.
 RT_EXPORT void emxEnsureCapacity(const CallFrame* frame, emxDynArray__common* array,
                                  int32_T oldNumel, int32_T elementSize,
                                  const ErrorSiteInfo* site);
@@ -77,12 +78,16 @@ RT_EXPORT void emxFree_int32_T(emxDynArray_int32_T** variable);
 
 }  // extern "C"
 
-// Typed front end of emxEnsureCapacity, so callers need no casts.
+// emxEnsureCapacity with the array's name for its errors (may be null).
+void growRecord(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
+                int32_T elementSize, const ErrorSiteInfo* site, const char* name);
+
+// Typed front end of growth, so callers need no casts.
 template <typename Record>
 inline void ensureCapacity(const CallFrame* frame, Record* array, int32_T oldNumel,
-                           const ErrorSiteInfo* site) {
-  emxEnsureCapacity(frame, reinterpret_cast<emxDynArray__common*>(array), oldNumel,
-                    static_cast<int32_T>(sizeof(*array->data)), site);
+                           const ErrorSiteInfo* site, const char* name = nullptr) {
+  growRecord(frame, reinterpret_cast<emxDynArray__common*>(array), oldNumel,
+             static_cast<int32_T>(sizeof(*array->data)), site, name);
 }
 
 // Element count of a record: the product of its extents.
@@ -111,11 +116,11 @@ inline bool fitsCapacity(const Record* array) {
 // Gives a 2-D record the extents rows x columns and grows it to fit.
 template <typename Record>
 inline void resize2D(const CallFrame* frame, Record* array, int32_T rows, int32_T columns,
-                     const ErrorSiteInfo* site) {
+                     const ErrorSiteInfo* site, const char* name = nullptr) {
   int32_T oldNumel = array->size[0] * array->size[1];
   array->size[0] = rows;
   array->size[1] = columns;
-  if (!fitsCapacity(array)) ensureCapacity(frame, array, oldNumel, site);
+  if (!fitsCapacity(array)) ensureCapacity(frame, array, oldNumel, site, name);
 }
 
 // Gives a 2-D record the extents rows x columns, grows it to fit and sets
@@ -124,11 +129,11 @@ inline void resize2D(const CallFrame* frame, Record* array, int32_T rows, int32_
 // are written; storage that did not grow is cleared in full.
 template <typename Record>
 inline void resizeZeros2D(const CallFrame* frame, Record* array, int32_T rows, int32_T columns,
-                          const ErrorSiteInfo* site) {
+                          const ErrorSiteInfo* site, const char* name = nullptr) {
   const void* before = array->data;
   const int64_t held = int64_t(array->size[0]) * array->size[1];
   const int64_t kept = before == nullptr ? 0 : (held < array->capacity ? held : array->capacity);
-  resize2D(frame, array, rows, columns, site);
+  resize2D(frame, array, rows, columns, site, name);
   const int64_t count = int64_t(rows) * columns;
   const int64_t dirty = array->data == before ? count : (kept < count ? kept : count);
   auto* data = array->data;

@@ -5,6 +5,7 @@
 // and the standalone host's mexhostAdmitBlock of libmx (absent: every
 // block is admitted).
 #include "runtime/host_services.h"
+#include "runtime/host_mex.h"
 #include "runtime/host_symbol.h"
 
 namespace host {
@@ -40,5 +41,22 @@ bool takeInterruptRequest() {
 }
 
 bool admitBlock(size_t bytes) { return hooks.admitBlock == nullptr || hooks.admitBlock(bytes); }
+
+// Blocks come from the MEX API's allocator, whose mxCalloc reads as zero:
+// the standalone host's is the C library's calloc, which maps pages only
+// when written, so its failure injection and live count reach every block.
+void* allocateBlock(size_t bytes) { return mxMalloc(bytes); }
+
+void* allocateResultBlock(size_t bytes, bool* zeroed) {
+  *zeroed = true;
+  return mxCalloc(bytes, 1);
+}
+
+void* allocateWorkBlock(size_t bytes) { return mxCalloc(bytes, 1); }
+
+void releaseWorkBlock(void* storage) { mxFree(storage); }
+
+// The host keeps the storage mxSetData gives it.
+int resultCopies() { return 1; }
 
 }  // namespace host

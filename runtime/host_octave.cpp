@@ -1,8 +1,11 @@
 // Octave as host. Errors are raised through Octave's error() with a struct
 // so the message stays exactly as written (mexErrMsgIdAndTxt would prefix
 // the module's name); Octave has no "message" function, so warnings call
-// warning(id, "%s", text); interrupts read octave_interrupt_state.
+// warning(id, "%s", text); interrupts read octave_interrupt_state and
+// leave it pending.
 #include <octave/quit.h>
+
+#include <cstdlib>
 
 #include "runtime/host_services.h"
 #include "runtime/host_mex.h"
@@ -20,18 +23,62 @@ bool admitBlock(size_t bytes) {
   return true;
 }
 
+// Octave's mxMalloc reports its own failure with an error of its own; a
+// module reports it as its out-of-memory error instead.
+void* allocateBlock(size_t bytes) {
+  try {
+    return mxMalloc(bytes);
+  } catch (const octave::execution_exception&) {
+    return nullptr;
+  }
+}
+
+// Octave's mxMalloc is the C library's malloc. The GNU C library serves
+// large blocks with fresh mappings and marks them so in the word before the
+// block (its own calloc skips clearing them the same way); a perturbation
+// byte set for debugging fills every byte alike, so the first word shows it.
+void* allocateResultBlock(size_t bytes, bool* zeroed) {
+  void* storage = allocateBlock(bytes);
+  *zeroed = false;
+#ifdef __GLIBC__
+  constexpr size_t kMappedChunk = 0x2;
+  if (storage != nullptr) {
+    const size_t* words = static_cast<const size_t*>(storage);
+    *zeroed = (words[-1] & kMappedChunk) != 0 && words[0] == 0;
+  }
+#endif
+  return storage;
+}
+
+// Octave's mxCalloc writes every byte (every page becomes resident) and
+// fails with its own error; the C library's calloc does neither.
+void* allocateWorkBlock(size_t bytes) { return std::calloc(bytes == 0 ? 1 : bytes, 1); }
+
+void releaseWorkBlock(void* storage) { std::free(storage); }
+
+// Octave copies every output into an array of its own.
+int resultCopies() { return 2; }
+
 const volatile uint8_T* interruptFlag() {
   // Its low byte is non-zero whenever an interrupt is pending.
   return reinterpret_cast<const volatile uint8_T*>(&octave_interrupt_state);
 }
 
-bool takeInterruptRequest() {
-  if (octave_interrupt_state <= 0) return false;
-  octave_interrupt_state = 0;  // the interrupt error below answers the request
-  return true;
-}
+// The request stays pending: Octave answers it at its own next check, so
+// the caller's loop stops as it does for Octave's own code, try/catch or not.
+bool takeInterruptRequest() { return octave_interrupt_state > 0; }
 
 void raiseError(const char* identifier, const char* message) {
+  if (octave_interrupt_state > 0) {
+    // Octave's own code ends on a pending interrupt with Octave's interrupt,
+    // which try/catch does not catch (an error would be caught, and catching
+    // clears the interrupt, so the caller's loop would run on). The error
+    // stays readable as the last error.
+    mxArray* arguments[] = {mxCreateString(message), mxCreateString(identifier)};
+    mexCallMATLAB(0, nullptr, 2, arguments, "lasterr");
+    for (mxArray* argument : arguments) mxDestroyArray(argument);
+    octave_handle_signal();  // throws Octave's interrupt
+  }
   const char* fields[] = {"message", "identifier"};
   mxArray* report = mxCreateStructMatrix(1, 1, 2, fields);
   mxSetFieldByNumber(report, 0, 0, mxCreateString(message));

@@ -15,7 +15,7 @@ namespace host {
 const volatile uint8_T* interruptFlag();
 
 // Called by the break check: true when the user has asked to interrupt.
-// Under MATLAB's ABI the request stays pending, for the caller's loop.
+// The request stays pending on every host, for the caller's loop.
 bool takeInterruptRequest();
 
 // Whether a block of `bytes` that the run-time carves from storage it
@@ -23,6 +23,25 @@ bool takeInterruptRequest();
 // standalone host such a block counts as an allocation, so that its
 // failure injection reaches every block.
 bool admitBlock(size_t bytes);
+
+// Storage from the host's allocator that the host can take over as an
+// array's data; its pages stay untouched until written. Null when the
+// host has no memory, never the host's own error.
+void* allocateBlock(size_t bytes);
+
+// Storage for a result's elements, as allocateBlock's; `*zeroed` tells
+// whether it reads as zero already (fresh pages, which clearing would only
+// make resident).
+void* allocateResultBlock(size_t bytes, bool* zeroed);
+
+// Zero-filled storage the host never takes (work arrays), whose pages the
+// C library maps only when written; released with releaseWorkBlock.
+void* allocateWorkBlock(size_t bytes);
+void releaseWorkBlock(void* storage);
+
+// How many times the host holds a result's elements once it has taken
+// them: 2 where it copies the storage it takes, 1 where it keeps it.
+int resultCopies();
 
 // Registers the module's exit hook with the host, at the start of every
 // gateway call.

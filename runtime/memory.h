@@ -1,7 +1,9 @@
-// Storage for dynamic arrays comes from the host's allocator, so that an
-// output's storage can be handed to the host without copying; during a
-// gateway call, blocks of at most kLargestArenaBlock bytes come from the
-// call's arena instead (runtime/call_arena.h).
+// Storage for dynamic arrays. During a gateway call, blocks of at most
+// kLargestArenaBlock bytes come from the call's arena (runtime/call_arena.h),
+// larger work blocks from lazily zeroed memory that the host never sees, and
+// the elements of the call's results from the host's allocator, so that
+// their storage can be handed to the host without copying. Outside a call
+// everything comes from the host.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,17 @@ struct CallArena;
 // emlrtCallocMex with the arena given: small blocks from `arena`, the
 // rest, and everything when `arena` is null, from the host.
 void* callocFrom(CallArena* arena, size_t count, size_t elementSize);
+
+// Fresh storage of `capacity` elements for growth of `record`, of which
+// the first `numel` are in use; they read as zero, and storage the host
+// never takes reads as zero throughout. A result of a gateway call (see
+// arenaHandOver) gets the host's storage with only its elements cleared,
+// the rest untouched. Ends the call with the out-of-memory error at
+// `site`, naming the array `name` (may be null), when the call's storage
+// would pass what the process can still obtain; null when the host has no
+// memory.
+void* growthStorage(const CallFrame* frame, const ErrorSiteInfo* site, const char* name,
+                    const void* record, size_t capacity, size_t numel, size_t elementSize);
 
 // a * b for element counts; ends the call with the size error at `site`
 // when the product is negative or above 2147483647.

@@ -32,6 +32,13 @@
 %     Coder:MATLAB:NonIntegerInput    numel(phivec)/s is not a whole number
 %                                     (s = 0, s = NaN, a partial block)
 %     Coder:MATLAB:pmaxsize           T > 46340 (T*T elements do not fit)
+%     EMLRT:runTime:SizeOverflow      32768 < T <= 46340: an output's
+%                                     storage grows by doubling and would
+%                                     need more than 2147483647 elements,
+%                                     so T <= 32768 in practice
+%     EMLRT:runTime:OutOfMemory       both outputs (16*T^2 bytes, twice
+%                                     that while Octave takes them) need
+%                                     more memory than the process can get
 %     EMLRT:runTime:NegativeValue     T < 0 (s < 0)
 %     EMLRT:runTime:NonIntegerValue   s is not a whole number
 %     EMLRT:runTime:InvalidArgument   an argument is not real double of the

@@ -49,7 +49,13 @@
 %                                      E < horizon + max(M,0)), T = 0 with
 %                                      horizon >= 1, or M >= T >= 1 ('beta')
 %     EMLRT:runTime:SizeOverflow       horizon, M+1, T+E or T+horizon above
-%                                      2147483647, or s >= 46342
+%                                      2147483647, or s >= 46342; T > 32768
+%                                      or horizon*(M+1) > 2^30: an output's
+%                                      storage grows by doubling and would
+%                                      need more than 2147483647 elements,
+%                                      so T <= 32768 in practice
+%     EMLRT:runTime:OutOfMemory        the outputs need more memory than
+%                                      the process can get
 %     EMLRT:runTime:InvalidArgument    an argument is not real double of the
 %                                      right shape
 %     EMLRT:runTime:WrongNumberOfInputs, EMLRT:runTime:TooManyOutputArguments

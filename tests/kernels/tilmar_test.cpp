@@ -236,6 +236,11 @@ TEST(Tilmar, TheLargestPeriodCountPassesTheSizeTestAndFailsOnlyAtGrowth) {
   RuntimeError error = failure(std::vector<double>(46340, 0.1), 1.0);
   testing_support::expectError(error,
                                {"EMLRT:runTime:SizeOverflow", "tilmar", 1, 25, {{"tilmar", 5}}});
+  EXPECT_EQ(0, std::strncmp(error.message,
+                            "Growing B to 2147395600 elements needs a capacity of 2147483648, "
+                            "above the maximum of 2147483647.\n",
+                            98))
+      << error.message;
 }
 
 TEST(Tilmar, WeightRowBeyondTheInt32RangeIsRejectedBeforeAnyAllocation) {
