@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "coefficients/companion_matrix.h"
-#include "coefficients/mtimes.h"
+#include "coefficients/premultiply.h"
 #include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
 #include "runtime/errors.h"

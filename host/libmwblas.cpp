@@ -3,7 +3,7 @@
 // every operation and size but not tuned; under MATLAB the installation's
 // own libmwblas.dll takes its place.
 #include "runtime/blas.h"
-#include "runtime/reference_dgemm.h"
+#include "reference_dgemm/reference_dgemm.h"
 
 void dgemm(const char* transa, const char* transb, const int64_T* m, const int64_T* n,
            const int64_T* k, const real_T* alpha, const real_T* a, const int64_T* lda,

@@ -12,7 +12,7 @@
 // "MATLAB:eig:NoConvergence"; its missing eigenvalues appear as NaN.
 #include "roots/roots.h"
 
-#include "roots/eig.h"
+#include "eigenvalues/eig.h"
 #include "roots/library_paths.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "mexhost.h"
-#include "roots/eig.h"
-#include "roots/eml_warning.h"
+#include "eigenvalues/eig.h"
+#include "eigenvalues/eml_warning.h"
 #include "support/complex_records.h"
 
 namespace {

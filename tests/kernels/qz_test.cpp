@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "roots/qz.h"
+#include "eigenvalues/qz.h"
 #include "support/complex_records.h"
 
 namespace {

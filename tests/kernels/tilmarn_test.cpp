@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "coefficients/eye.h"
-#include "coefficients/mtimes.h"
+#include "coefficients/premultiply.h"
 #include "coefficients/tilmar.h"
 #include "kernels/dgemm_recorder.h"
 #include "mexhost.h"

@@ -2,7 +2,7 @@
 // kernels' own warning path and then returns 42: it shows in Octave that
 // the warning carries its identifier, can be silenced, and does not end
 // the call.
-#include "roots/eml_warning.h"
+#include "eigenvalues/eml_warning.h"
 #include "runtime/host_mex.h"
 
 extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray* plhs[],

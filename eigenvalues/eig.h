@@ -3,7 +3,7 @@
 // balancing, Hessenberg reduction and the QZ iteration.
 #pragma once
 
-#include "roots/qz.h"
+#include "eigenvalues/qz.h"
 #include "runtime/dyn_array.h"
 
 // The driver's work arrays: the pairs, the working copy of A, the

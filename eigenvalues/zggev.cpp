@@ -11,9 +11,9 @@
 #include <initializer_list>
 #include <limits>
 
-#include "roots/eig.h"
+#include "eigenvalues/eig.h"
 #include "roots/library_paths.h"
-#include "roots/qz.h"
+#include "eigenvalues/qz.h"
 #include "runtime/scalar_math.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/reference_dgemm.h"
+#include "reference_dgemm/reference_dgemm.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 // scan. Once a step has rotated, every later step is done in full.
 #include <cmath>
 
-#include "roots/complex_matrix.h"
-#include "roots/eig.h"
-#include "roots/qz.h"
+#include "eigenvalues/complex_matrix.h"
+#include "eigenvalues/eig.h"
+#include "eigenvalues/qz.h"
 
 namespace {
 

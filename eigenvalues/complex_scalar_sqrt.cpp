@@ -9,7 +9,7 @@
 // imaginary part of the sign of x.im. Cannot fail.
 #include <limits>
 
-#include "roots/qz.h"
+#include "eigenvalues/qz.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "coefficients/mtimes.h"
+#include "coefficients/premultiply.h"
 
 #include <utility>
 

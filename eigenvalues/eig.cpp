@@ -6,9 +6,9 @@
 // and the warning "MATLAB:eig:NoConvergence" is issued once; the call goes
 // on. Argument: A, N x N with N >= 1, not modified. Result: e (N). Ends
 // the call only when a work array cannot be allocated.
-#include "roots/eig.h"
+#include "eigenvalues/eig.h"
 
-#include "roots/eml_warning.h"
+#include "eigenvalues/eml_warning.h"
 #include "roots/library_paths.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"

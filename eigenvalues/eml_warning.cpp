@@ -5,7 +5,7 @@
 // "message" makes the message object, "warning" issues it. The call goes
 // on afterwards. Ends the call only when the host cannot make the
 // message object.
-#include "roots/eml_warning.h"
+#include "eigenvalues/eml_warning.h"
 
 #include "roots/library_paths.h"
 #include "runtime/warning.h"

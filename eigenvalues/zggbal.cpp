@@ -7,8 +7,8 @@
 // scaling is done. Results: the active block ilo..ihi, and rscale (N
 // entries), whose entry at each moved position holds the column it came
 // from. N must be at least 1. Ends the call only when rscale cannot grow.
-#include "roots/complex_matrix.h"
-#include "roots/eig.h"
+#include "eigenvalues/complex_matrix.h"
+#include "eigenvalues/eig.h"
 #include "roots/library_paths.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // separate branch for components of equal magnitude. A zero part of x or
 // y gives an exactly zero part of the result (+0.0). With y = 1 + 0i the
 // result is x, bit for bit. Cannot fail.
-#include "roots/eig.h"
+#include "eigenvalues/eig.h"
 #include "runtime/scalar_math.h"
 
 creal_T eml_div(const creal_T& x, const creal_T& y) {

@@ -5,7 +5,7 @@
 // The sum is kept as scale^2 * ssq with scale the largest component seen,
 // taken real part first, then imaginary part, column by column, so it
 // neither overflows nor underflows. Cannot fail.
-#include "roots/qz.h"
+#include "eigenvalues/qz.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The test both balancing searches apply to a position of the pair (H, I).
 #pragma once
 
-#include "roots/complex_matrix.h"
+#include "eigenvalues/complex_matrix.h"
 
 // True when H(i, j) is nonzero or (i, j) is on the diagonal, where the
 // identity is nonzero.

@@ -21,7 +21,7 @@
 // the iteration gives up: info = ilast and alpha, beta are NaN + 0i in
 // positions 1..ilast; the eigenvalues already deflated keep their values.
 // Ends the call only when its work copy cannot be allocated or grown.
-#include "roots/qz.h"
+#include "eigenvalues/qz.h"
 
 #include <limits>
 

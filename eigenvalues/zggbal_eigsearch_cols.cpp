@@ -4,8 +4,8 @@
 // whose only nonzero position in rows ilo..ihi is one position (i, j); the
 // diagonal position always counts (the identity's entry), so it is the
 // diagonal one. Returns false when no column qualifies. Cannot fail.
-#include "roots/balancing_position.h"
-#include "roots/eig.h"
+#include "eigenvalues/balancing_position.h"
+#include "eigenvalues/eig.h"
 
 bool eml_zggbal_eigsearch_cols(const emxDynArray_creal_T* H, int32_T ilo, int32_T ihi,
                                int32_T* i, int32_T* j) {

@@ -10,7 +10,7 @@
 // divide by |f|. Fixed power-of-two thresholds stand in for the
 // machine-derived ones, so the results are the same on every platform.
 // Cannot fail: every square root is taken of a sum of squares.
-#include "roots/qz.h"
+#include "eigenvalues/qz.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // what remains, so the product is formed without an intermediate
 // overflow. With the norms the eigenvalue driver passes, one step
 // suffices. Cannot fail.
-#include "roots/eig.h"
+#include "eigenvalues/eig.h"
 
 namespace {
 

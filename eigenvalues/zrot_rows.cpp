@@ -4,8 +4,8 @@
 //   x' = c*x + s*y,   y' = c*y - conj(s)*x,
 // each product formed exactly as written below, so rows rotated here and
 // columns rotated by eml_zrot_cols round alike. Cannot fail.
-#include "roots/qz.h"
-#include "roots/rotate_pair.h"
+#include "eigenvalues/qz.h"
+#include "eigenvalues/rotate_pair.h"
 
 void eml_zrot_rows(emxDynArray_creal_T* H, real_T c, const creal_T& s, int32_T xRow,
                    int32_T yRow, int32_T first, int32_T last) {

@@ -5,7 +5,7 @@
 // empty array). Cannot fail.
 #include <limits>
 
-#include "roots/eig.h"
+#include "eigenvalues/eig.h"
 #include "runtime/scalar_math.h"
 
 real_T eml_matlab_zlangeM(const emxDynArray_creal_T* X) {

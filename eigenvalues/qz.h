@@ -4,7 +4,7 @@
 // 1-based, as in the routines they follow.
 #pragma once
 
-#include "roots/complex_matrix.h"
+#include "eigenvalues/complex_matrix.h"
 
 // Plane rotation [c, s; -conj(s), c] * [f; g] = [r; 0]. The second form
 // computes c and s exactly as the first and drops r.

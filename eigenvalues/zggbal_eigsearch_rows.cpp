@@ -5,8 +5,8 @@
 // diagonal position counts as nonzero whatever H holds there, since the
 // second matrix of the pair is the identity; so the position found is the
 // diagonal one. Returns false when no row qualifies. Cannot fail.
-#include "roots/balancing_position.h"
-#include "roots/eig.h"
+#include "eigenvalues/balancing_position.h"
+#include "eigenvalues/eig.h"
 
 bool eml_zggbal_eigsearch_rows(const emxDynArray_creal_T* H, int32_T ihi, int32_T* i,
                                int32_T* j) {
