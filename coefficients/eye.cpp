@@ -3,19 +3,21 @@
 #include "runtime/checks.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define EYE_FILE TOOLBOX_FILE("eml\\lib\\matlab\\elmat\\eye.m")
-#define SIZE_ARG_FILE TOOLBOX_FILE("eml\\lib\\matlab\\eml\\eml_assert_valid_size_arg.m")
 
-const CallSiteInfo kSizeArgCall = {49, "eye", EYE_FILE};
-const ErrorSiteInfo kNonIntegerSize = {50, 23, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
-const ErrorSiteInfo kMaxSize = {56, 15, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
-const ErrorSiteInfo kGrowth = {1, 14, "eye", EYE_FILE};
-const ValueSiteInfo kRows = {88, 11, "eye", EYE_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kColumns = {88, 13, "eye", EYE_FILE, kNonNegativeCheckKind};
+constexpr SiteSource kEyeSource{"eye", EYE_FILE};
+constexpr SiteSource kSizeArgSource{"eml_assert_valid_size_arg", SIZE_ARG_FILE};
+
+constexpr CallSiteInfo kSizeArgCall = kEyeSource.call(49);
+constexpr ErrorSiteInfo kNonIntegerSize = kSizeArgSource.error(50, 23);
+constexpr ErrorSiteInfo kMaxSize = kSizeArgSource.error(56, 15);
+constexpr ErrorSiteInfo kGrowth = kEyeSource.error(1, 14);
+constexpr ValueSiteInfo kRows = kEyeSource.nonNegative(88, 11);
+constexpr ValueSiteInfo kColumns = kEyeSource.nonNegative(88, 13);
 
 }  // namespace
 

@@ -4,21 +4,21 @@
 
 #include "runtime/blas.h"
 #include "runtime/identified_errors.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define MTIMES_HELPER_FILE TOOLBOX_FILE("eml\\lib\\matlab\\ops\\eml_mtimes_helper.m")
-#define EML_XGEMM_FILE TOOLBOX_FILE("eml\\lib\\matlab\\eml\\blas\\eml_xgemm.m")
-#define XGEMM_FILE TOOLBOX_FILE("coder\\coder\\+coder\\+internal\\+blas\\xgemm.p")
 
-const CallSiteInfo kDimensionTestCall = {21, "eml_mtimes_helper", MTIMES_HELPER_FILE};
-const CallSiteInfo kGemmCall = {68, "eml_mtimes_helper", MTIMES_HELPER_FILE};
-const CallSiteInfo kXgemmCall = {54, "eml_xgemm", EML_XGEMM_FILE};
-const CallSiteInfo kBlasCall = {1, "xgemm", XGEMM_FILE};
+constexpr SiteSource kMtimesHelperSource{"eml_mtimes_helper", MTIMES_HELPER_FILE};
 
-const ErrorSiteInfo kScalarExpansion = {98, 23, "eml_mtimes_helper", MTIMES_HELPER_FILE};
-const ErrorSiteInfo kInnerDimension = {103, 23, "eml_mtimes_helper", MTIMES_HELPER_FILE};
+constexpr CallSiteInfo kDimensionTestCall = kMtimesHelperSource.call(21);
+constexpr CallSiteInfo kGemmCall = kMtimesHelperSource.call(68);
+constexpr CallSiteInfo kXgemmCall = SiteSource{"eml_xgemm", EML_XGEMM_FILE}.call(54);
+constexpr CallSiteInfo kBlasCall = SiteSource{"xgemm", XGEMM_FILE}.call(1);
+
+constexpr ErrorSiteInfo kScalarExpansion = kMtimesHelperSource.error(98, 23);
+constexpr ErrorSiteInfo kInnerDimension = kMtimesHelperSource.error(103, 23);
 
 bool isScalar(const emxDynArray_real_T* a) { return a->size[0] == 1 && a->size[1] == 1; }
 

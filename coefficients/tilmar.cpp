@@ -11,53 +11,51 @@
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define TILMAR_FILE ENTRY_POINT_FILE("tilmar")
-#define EYE_FILE TOOLBOX_FILE("eml\\lib\\matlab\\elmat\\eye.m")
-#define SIZE_ARG_FILE TOOLBOX_FILE("eml\\lib\\matlab\\eml\\eml_assert_valid_size_arg.m")
+constexpr SiteSource kTilmarSource{"tilmar", ENTRY_POINT_FILE("tilmar")};
+constexpr SiteSource kEyeSource{"eye", EYE_FILE};
+constexpr SiteSource kSizeArgSource{"eml_assert_valid_size_arg", SIZE_ARG_FILE};
 
-const CallSiteInfo kEyeCall = {5, "tilmar", TILMAR_FILE};
-const CallSiteInfo kSizeArgCall = {39, "eye", EYE_FILE};
+constexpr CallSiteInfo kEyeCall = kTilmarSource.call(5);
+constexpr CallSiteInfo kSizeArgCall = kEyeSource.call(39);
 
-const ErrorSiteInfo kNonIntegerSize = {50, 23, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
-const ErrorSiteInfo kMaxSize = {56, 15, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
-const ErrorSiteInfo kGrowth = {1, 25, "tilmar", TILMAR_FILE};
-const ErrorSiteInfo kLoopRange = {8, 1, "tilmar", TILMAR_FILE};
-const ErrorSiteInfo kPhiCreation = {10, 5, "tilmar", TILMAR_FILE};
-const ErrorSiteInfo kBetaCreation = {12, 5, "tilmar", TILMAR_FILE};
-const ErrorSiteInfo kBetaLengthRange = {12, 20, "tilmar", TILMAR_FILE};
+constexpr ErrorSiteInfo kNonIntegerSize = kSizeArgSource.error(50, 23);
+constexpr ErrorSiteInfo kMaxSize = kSizeArgSource.error(56, 15);
+constexpr ErrorSiteInfo kGrowth = kTilmarSource.error(1, 25);
+constexpr ErrorSiteInfo kLoopRange = kTilmarSource.error(8, 1);
+constexpr ErrorSiteInfo kPhiCreation = kTilmarSource.error(10, 5);
+constexpr ErrorSiteInfo kBetaCreation = kTilmarSource.error(12, 5);
+constexpr ErrorSiteInfo kBetaLengthRange = kTilmarSource.error(12, 20);
 
-const ValueSiteInfo kEyeRows = {88, 11, "eye", EYE_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kEyeColumns = {88, 13, "eye", EYE_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kXbetaRows = {6, 15, "tilmar", TILMAR_FILE, kIntegerCheckKind};
-const ValueSiteInfo kXbetaColumns = {6, 17, "tilmar", TILMAR_FILE, kIntegerCheckKind};
-const ValueSiteInfo kBlockIndexValue = {10, 11, "tilmar", TILMAR_FILE, kIntegerCheckKind};
-const ValueSiteInfo kBetaLengthSign = {12, 20, "tilmar", TILMAR_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kBetaLengthValue = {12, 20, "tilmar", TILMAR_FILE, kIntegerCheckKind};
-const ValueSiteInfo kUnitPositionValue = {13, 5, "tilmar", TILMAR_FILE, kIntegerCheckKind};
+constexpr ValueSiteInfo kEyeRows = kEyeSource.nonNegative(88, 11);
+constexpr ValueSiteInfo kEyeColumns = kEyeSource.nonNegative(88, 13);
+constexpr ValueSiteInfo kXbetaRows = kTilmarSource.integer(6, 15);
+constexpr ValueSiteInfo kXbetaColumns = kTilmarSource.integer(6, 17);
+constexpr ValueSiteInfo kBlockIndexValue = kTilmarSource.integer(10, 11);
+constexpr ValueSiteInfo kBetaLengthSign = kTilmarSource.nonNegative(12, 20);
+constexpr ValueSiteInfo kBetaLengthValue = kTilmarSource.integer(12, 20);
+constexpr ValueSiteInfo kUnitPositionValue = kTilmarSource.integer(13, 5);
 
-const SizeSiteInfo kBlockIndexShape = {-1, 10, 11, "tilmar", TILMAR_FILE};
-const SizeSiteInfo kXbetaAssignment = {-1, 27, 5, "tilmar", TILMAR_FILE};
-const SizeSiteInfo kBAssignment = {-1, 29, 9, "tilmar", TILMAR_FILE};
+constexpr SizeSiteInfo kBlockIndexShape = kTilmarSource.size(-1, 10, 11);
+constexpr SizeSiteInfo kXbetaAssignment = kTilmarSource.size(-1, 27, 5);
+constexpr SizeSiteInfo kBAssignment = kTilmarSource.size(-1, 29, 9);
 
-constexpr BoundsSiteInfo bounds(int32_T line, int32_T column, const char* array) {
-  return BoundsSiteInfo{-1, -1, line, column, array, "tilmar", TILMAR_FILE, kBoundsCheckKind};
-}
-const BoundsSiteInfo kBlockElement = bounds(10, 11, "phivec");
-const BoundsSiteInfo kUnitPosition = bounds(13, 5, "beta");
-const BoundsSiteInfo kRecursionWindow = bounds(17, 28, "beta");
-const BoundsSiteInfo kRecursionTarget = bounds(17, 9, "beta");
-const BoundsSiteInfo kTailWindow = bounds(19, 30, "beta");
-const BoundsSiteInfo kCutRange = bounds(26, 12, "beta");
-const BoundsSiteInfo kTrailingSource = bounds(27, 20, "beta");
-const BoundsSiteInfo kXbetaColumn = bounds(27, 13, "Xbeta");
-const BoundsSiteInfo kXbetaRow = bounds(27, 11, "Xbeta");
-const BoundsSiteInfo kLeadingSource = bounds(29, 24, "beta");
-const BoundsSiteInfo kBColumn = bounds(29, 13, "B");
-const BoundsSiteInfo kBRow = bounds(29, 11, "B");
+constexpr BoundsSiteInfo kBlockElement = kTilmarSource.bounds(10, 11, "phivec");
+constexpr BoundsSiteInfo kUnitPosition = kTilmarSource.bounds(13, 5, "beta");
+constexpr BoundsSiteInfo kRecursionWindow = kTilmarSource.bounds(17, 28, "beta");
+constexpr BoundsSiteInfo kRecursionTarget = kTilmarSource.bounds(17, 9, "beta");
+constexpr BoundsSiteInfo kTailWindow = kTilmarSource.bounds(19, 30, "beta");
+constexpr BoundsSiteInfo kCutRange = kTilmarSource.bounds(26, 12, "beta");
+constexpr BoundsSiteInfo kTrailingSource = kTilmarSource.bounds(27, 20, "beta");
+constexpr BoundsSiteInfo kXbetaColumn = kTilmarSource.bounds(27, 13, "Xbeta");
+constexpr BoundsSiteInfo kXbetaRow = kTilmarSource.bounds(27, 11, "Xbeta");
+constexpr BoundsSiteInfo kLeadingSource = kTilmarSource.bounds(29, 24, "beta");
+constexpr BoundsSiteInfo kBColumn = kTilmarSource.bounds(29, 13, "B");
+constexpr BoundsSiteInfo kBRow = kTilmarSource.bounds(29, 11, "B");
 
 const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
                                            kXbetaAssignment};

@@ -11,65 +11,62 @@
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define TILMARN_FILE ENTRY_POINT_FILE("tilmarn")
-#define EYE_FILE TOOLBOX_FILE("eml\\lib\\matlab\\elmat\\eye.m")
-#define SIZE_ARG_FILE TOOLBOX_FILE("eml\\lib\\matlab\\eml\\eml_assert_valid_size_arg.m")
+constexpr SiteSource kTilmarnSource{"tilmarn", ENTRY_POINT_FILE("tilmarn")};
 
-const CallSiteInfo kOutputEyeCall = {6, "tilmarn", TILMARN_FILE};
-const CallSiteInfo kSizeArgCall = {39, "eye", EYE_FILE};
-const CallSiteInfo kStartEyeCall = {15, "tilmarn", TILMARN_FILE};
-const CallSiteInfo kStepEyeCall = {22, "tilmarn", TILMARN_FILE};
-const CallSiteInfo kProductCall = {24, "tilmarn", TILMARN_FILE};
+constexpr CallSiteInfo kOutputEyeCall = kTilmarnSource.call(6);
+constexpr CallSiteInfo kSizeArgCall = SiteSource{"eye", EYE_FILE}.call(39);
+constexpr CallSiteInfo kStartEyeCall = kTilmarnSource.call(15);
+constexpr CallSiteInfo kStepEyeCall = kTilmarnSource.call(22);
+constexpr CallSiteInfo kProductCall = kTilmarnSource.call(24);
 
-const ErrorSiteInfo kMaxSize = {56, 15, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
-const ErrorSiteInfo kGrowth = {1, 33, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kHorizonExtent = {8, 17, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kColumnExtent = {8, 25, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kStackCreation = {9, 1, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kPeriodRange = {11, 1, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kFCreation = {13, 9, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kBetaCreation = {17, 5, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kStepRange = {18, 5, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kStepCreation = {20, 13, "tilmarn", TILMARN_FILE};
+constexpr ErrorSiteInfo kMaxSize =
+    SiteSource{"eml_assert_valid_size_arg", SIZE_ARG_FILE}.error(56, 15);
+constexpr ErrorSiteInfo kGrowth = kTilmarnSource.error(1, 33);
+constexpr ErrorSiteInfo kHorizonExtent = kTilmarnSource.error(8, 17);
+constexpr ErrorSiteInfo kColumnExtent = kTilmarnSource.error(8, 25);
+constexpr ErrorSiteInfo kStackCreation = kTilmarnSource.error(9, 1);
+constexpr ErrorSiteInfo kPeriodRange = kTilmarnSource.error(11, 1);
+constexpr ErrorSiteInfo kFCreation = kTilmarnSource.error(13, 9);
+constexpr ErrorSiteInfo kBetaCreation = kTilmarnSource.error(17, 5);
+constexpr ErrorSiteInfo kStepRange = kTilmarnSource.error(18, 5);
+constexpr ErrorSiteInfo kStepCreation = kTilmarnSource.error(20, 13);
 
-const ValueSiteInfo kHorizonSign = {8, 17, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kHorizonValue = {8, 17, "tilmarn", TILMARN_FILE, kIntegerCheckKind};
-const ValueSiteInfo kColumnsSign = {8, 25, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kColumnsValue = {8, 25, "tilmarn", TILMARN_FILE, kIntegerCheckKind};
-const ValueSiteInfo kStartOrderSign = {15, 43, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kStepOrderSign = {22, 50, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kCopiedLengthValue = {29, 26, "tilmarn", TILMARN_FILE, kIntegerCheckKind};
+constexpr ValueSiteInfo kHorizonSign = kTilmarnSource.nonNegative(8, 17);
+constexpr ValueSiteInfo kHorizonValue = kTilmarnSource.integer(8, 17);
+constexpr ValueSiteInfo kColumnsSign = kTilmarnSource.nonNegative(8, 25);
+constexpr ValueSiteInfo kColumnsValue = kTilmarnSource.integer(8, 25);
+constexpr ValueSiteInfo kStartOrderSign = kTilmarnSource.nonNegative(15, 43);
+constexpr ValueSiteInfo kStepOrderSign = kTilmarnSource.nonNegative(22, 50);
+constexpr ValueSiteInfo kCopiedLengthValue = kTilmarnSource.integer(29, 26);
 
-const SizeSiteInfo kStackColumns = {2, 9, 11, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kStartIdentityRows = {1, 15, 27, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kStartRowColumns = {2, 15, 13, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kStepIdentityRows = {1, 22, 34, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kStepRowColumns = {2, 22, 18, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kBetamatAssignment = {-1, 29, 9, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kXbetaAssignment = {-1, 32, 9, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kBAssignment = {-1, 35, 9, "tilmarn", TILMARN_FILE};
+constexpr SizeSiteInfo kStackColumns = kTilmarnSource.size(2, 9, 11);
+constexpr SizeSiteInfo kStartIdentityRows = kTilmarnSource.size(1, 15, 27);
+constexpr SizeSiteInfo kStartRowColumns = kTilmarnSource.size(2, 15, 13);
+constexpr SizeSiteInfo kStepIdentityRows = kTilmarnSource.size(1, 22, 34);
+constexpr SizeSiteInfo kStepRowColumns = kTilmarnSource.size(2, 22, 18);
+constexpr SizeSiteInfo kBetamatAssignment = kTilmarnSource.size(-1, 29, 9);
+constexpr SizeSiteInfo kXbetaAssignment = kTilmarnSource.size(-1, 32, 9);
+constexpr SizeSiteInfo kBAssignment = kTilmarnSource.size(-1, 35, 9);
 
-constexpr BoundsSiteInfo bounds(int32_T line, int32_T column, const char* array) {
-  return BoundsSiteInfo{-1, -1, line, column, array, "tilmarn", TILMARN_FILE, kBoundsCheckKind};
-}
-const BoundsSiteInfo kStartElement = bounds(13, 13, "phimatl");
-const BoundsSiteInfo kStartRow = bounds(15, 22, "phimatl");
-const BoundsSiteInfo kFirstWeight = bounds(17, 39, "beta");
-const BoundsSiteInfo kStepElement = bounds(20, 18, "phimatl");
-const BoundsSiteInfo kStepRow = bounds(22, 27, "phimatl");
-const BoundsSiteInfo kStepWeight = bounds(25, 9, "beta");
-const BoundsSiteInfo kCopiedLength = bounds(29, 26, "beta");
-const BoundsSiteInfo kBetamatRow = bounds(29, 17, "betamat");
-const BoundsSiteInfo kTrailingSource = bounds(32, 24, "beta");
-const BoundsSiteInfo kXbetaColumn = bounds(32, 17, "Xbeta");
-const BoundsSiteInfo kXbetaRow = bounds(32, 15, "Xbeta");
-const BoundsSiteInfo kLeadingSource = bounds(35, 24, "beta");
-const BoundsSiteInfo kBColumn = bounds(35, 13, "B");
-const BoundsSiteInfo kBRow = bounds(35, 11, "B");
+constexpr BoundsSiteInfo kStartElement = kTilmarnSource.bounds(13, 13, "phimatl");
+constexpr BoundsSiteInfo kStartRow = kTilmarnSource.bounds(15, 22, "phimatl");
+constexpr BoundsSiteInfo kFirstWeight = kTilmarnSource.bounds(17, 39, "beta");
+constexpr BoundsSiteInfo kStepElement = kTilmarnSource.bounds(20, 18, "phimatl");
+constexpr BoundsSiteInfo kStepRow = kTilmarnSource.bounds(22, 27, "phimatl");
+constexpr BoundsSiteInfo kStepWeight = kTilmarnSource.bounds(25, 9, "beta");
+constexpr BoundsSiteInfo kCopiedLength = kTilmarnSource.bounds(29, 26, "beta");
+constexpr BoundsSiteInfo kBetamatRow = kTilmarnSource.bounds(29, 17, "betamat");
+constexpr BoundsSiteInfo kTrailingSource = kTilmarnSource.bounds(32, 24, "beta");
+constexpr BoundsSiteInfo kXbetaColumn = kTilmarnSource.bounds(32, 17, "Xbeta");
+constexpr BoundsSiteInfo kXbetaRow = kTilmarnSource.bounds(32, 15, "Xbeta");
+constexpr BoundsSiteInfo kLeadingSource = kTilmarnSource.bounds(35, 24, "beta");
+constexpr BoundsSiteInfo kBColumn = kTilmarnSource.bounds(35, 13, "B");
+constexpr BoundsSiteInfo kBRow = kTilmarnSource.bounds(35, 11, "B");
 
 // The companion matrix of a period's own row, and of a later row in a
 // product step (taken through the coefficient row).

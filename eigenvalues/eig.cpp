@@ -9,24 +9,27 @@
 #include "eigenvalues/eig.h"
 
 #include "eigenvalues/eml_warning.h"
-#include "roots/library_paths.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
+#include "runtime/site_records.h"
+#include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define XGEEV_FILE LAPACK_FILE("eml_xgeev")
-#define LAPACK_XGEEV_FILE LAPACK_FILE("eml_lapack_xgeev")
 
-const CallSiteInfo kXgeevCall = {62, "eig", EIG_FILE};
-const CallSiteInfo kLapackXgeevCall = {10, "eml_xgeev", XGEEV_FILE};
-const CallSiteInfo kZggevCall = {23, "eml_lapack_xgeev", LAPACK_XGEEV_FILE};
-const CallSiteInfo kDivisionCall = {80, "eig", EIG_FILE};
-const CallSiteInfo kWarningCall = {71, "eig", EIG_FILE};
+constexpr SiteSource kEigSource{"eig", EIG_FILE};
+constexpr SiteSource kXgeevSource{"eml_xgeev", LAPACK_FILE("eml_xgeev")};
 
-const ErrorSiteInfo kPairArrays = {1, 34, "eml_xgeev", XGEEV_FILE};
-const ErrorSiteInfo kResultGrowth = {1, 1, "eig", EIG_FILE};
-const ErrorSiteInfo kDimensionsAgree = {13, 15, "rdivide", RDIVIDE_FILE};
+constexpr CallSiteInfo kXgeevCall = kEigSource.call(62);
+constexpr CallSiteInfo kLapackXgeevCall = kXgeevSource.call(10);
+constexpr CallSiteInfo kZggevCall =
+    SiteSource{"eml_lapack_xgeev", LAPACK_FILE("eml_lapack_xgeev")}.call(23);
+constexpr CallSiteInfo kDivisionCall = kEigSource.call(80);
+constexpr CallSiteInfo kWarningCall = kEigSource.call(71);
+
+constexpr ErrorSiteInfo kPairArrays = kXgeevSource.error(1, 34);
+constexpr ErrorSiteInfo kResultGrowth = kEigSource.error(1, 1);
+constexpr ErrorSiteInfo kDimensionsAgree = SiteSource{"rdivide", RDIVIDE_FILE}.error(13, 15);
 
 // The frames the driver's calls run in, from eig's own down to the
 // generalized driver's.

@@ -7,14 +7,17 @@
 // message object.
 #include "eigenvalues/eml_warning.h"
 
-#include "roots/library_paths.h"
+#include "runtime/site_records.h"
+#include "runtime/toolbox_paths.h"
 #include "runtime/warning.h"
 
 namespace {
 
-const CallSiteInfo kWarningBody = {16, "eml_warning", WARNING_FILE};
-const ErrorSiteInfo kMessageCall = {16, 13, "eml_warning", WARNING_FILE};
-const ErrorSiteInfo kWarningCall = {16, 5, "eml_warning", WARNING_FILE};
+constexpr SiteSource kWarningSource{"eml_warning", WARNING_FILE};
+
+constexpr CallSiteInfo kWarningBody = kWarningSource.call(16);
+constexpr ErrorSiteInfo kMessageCall = kWarningSource.error(16, 13);
+constexpr ErrorSiteInfo kWarningCall = kWarningSource.error(16, 5);
 
 }  // namespace
 

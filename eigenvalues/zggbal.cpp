@@ -9,12 +9,13 @@
 // from. N must be at least 1. Ends the call only when rscale cannot grow.
 #include "eigenvalues/complex_matrix.h"
 #include "eigenvalues/eig.h"
-#include "roots/library_paths.h"
+#include "runtime/site_records.h"
+#include "runtime/toolbox_paths.h"
 
 namespace {
 
-const ErrorSiteInfo kScaleGrowth = {1, 37, "eml_matlab_zggbal",
-                                    MATLAB_LAPACK_FILE("eml_matlab_zggbal")};
+constexpr ErrorSiteInfo kScaleGrowth =
+    SiteSource{"eml_matlab_zggbal", MATLAB_LAPACK_FILE("eml_matlab_zggbal")}.error(1, 37);
 
 void swapRows(emxDynArray_creal_T* H, int32_T a, int32_T b, int32_T first, int32_T last) {
   for (int32_T k = first; k <= last; ++k) {

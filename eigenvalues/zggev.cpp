@@ -12,19 +12,21 @@
 #include <limits>
 
 #include "eigenvalues/eig.h"
-#include "roots/library_paths.h"
 #include "eigenvalues/qz.h"
 #include "runtime/scalar_math.h"
+#include "runtime/site_records.h"
+#include "runtime/toolbox_paths.h"
 
 namespace {
 
 constexpr real_T kSmallestUnscaled = 0x1p-459;  // 6.717876107567089e-139
 constexpr real_T kLargestUnscaled = 0x1p459;    // 1.488565707357403e138
 
-#define ZGGEV_FILE MATLAB_LAPACK_FILE("eml_matlab_zggev")
-const CallSiteInfo kBalanceCall = {41, "eml_matlab_zggev", ZGGEV_FILE};
-const CallSiteInfo kIterationCall = {48, "eml_matlab_zggev", ZGGEV_FILE};
-const ErrorSiteInfo kWorkArray = {1, 35, "eml_matlab_zggev", ZGGEV_FILE};
+constexpr SiteSource kZggevSource{"eml_matlab_zggev", MATLAB_LAPACK_FILE("eml_matlab_zggev")};
+
+constexpr CallSiteInfo kBalanceCall = kZggevSource.call(41);
+constexpr CallSiteInfo kIterationCall = kZggevSource.call(48);
+constexpr ErrorSiteInfo kWorkArray = kZggevSource.error(1, 35);
 
 // Every decision the driver takes on the largest modulus of H is known
 // without forming one modulus when H is finite and its largest component m

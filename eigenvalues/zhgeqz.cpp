@@ -27,7 +27,8 @@
 
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
-#include "roots/library_paths.h"
+#include "runtime/site_records.h"
+#include "runtime/toolbox_paths.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ constexpr real_T kPrecision = 0x1p-52;      // 2.220446049250313e-16
 constexpr int32_T kPassesPerRow = 30;
 constexpr int32_T kExceptionalPeriod = 10;
 
-const ErrorSiteInfo kWorkArray = {1, 36, "eml_matlab_zhgeqz",
-                                  MATLAB_LAPACK_FILE("eml_matlab_zhgeqz")};
+constexpr ErrorSiteInfo kWorkArray =
+    SiteSource{"eml_matlab_zhgeqz", MATLAB_LAPACK_FILE("eml_matlab_zhgeqz")}.error(1, 36);
 
 creal_T minus(const creal_T& a, const creal_T& b) { return creal_T{a.re - b.re, a.im - b.im}; }
 creal_T plus(const creal_T& a, const creal_T& b) { return creal_T{a.re + b.re, a.im + b.im}; }

@@ -3,19 +3,19 @@
 #include <cstdlib>
 
 #include "runtime/identified_errors.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define SUM_FILE TOOLBOX_FILE("eml\\lib\\matlab\\datafun\\sum.m")
-#define SUMPROD_FILE TOOLBOX_FILE("eml\\lib\\matlab\\datafun\\private\\sumprod.m")
-#define COMBINE_FILE TOOLBOX_FILE("eml\\lib\\matlab\\datafun\\private\\combine_vector_elements.m")
 
-const CallSiteInfo kSumCall = {13, "sum", SUM_FILE};
-const CallSiteInfo kSumprodCall = {46, "sumprod", SUMPROD_FILE};
-const CallSiteInfo kCombineCall = {36, "combine_vector_elements", COMBINE_FILE};
+constexpr SiteSource kSumprodSource{"sumprod", SUMPROD_FILE};
 
-const ErrorSiteInfo kSpecialEmpty = {39, 9, "sumprod", SUMPROD_FILE};
+constexpr CallSiteInfo kSumCall = SiteSource{"sum", SUM_FILE}.call(13);
+constexpr CallSiteInfo kSumprodCall = kSumprodSource.call(46);
+constexpr CallSiteInfo kCombineCall = SiteSource{"combine_vector_elements", COMBINE_FILE}.call(36);
+
+constexpr ErrorSiteInfo kSpecialEmpty = kSumprodSource.error(39, 9);
 
 }  // namespace
 

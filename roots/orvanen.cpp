@@ -17,22 +17,23 @@
 #include "roots/period_max_modulus.h"
 #include "runtime/checks.h"
 #include "runtime/heap_reference_stack.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define ORVANEN_FILE ENTRY_POINT_FILE("orvanen")
 
-const CallSiteInfo kPeriodCall = {11, "orvanen", ORVANEN_FILE};
+constexpr SiteSource kOrvanenSource{"orvanen", ENTRY_POINT_FILE("orvanen")};
 
-const ErrorSiteInfo kCoefvecCreation = {10, 5, "orvanen", ORVANEN_FILE};
-const ErrorSiteInfo kGrowth = {1, 21, "orvanen", ORVANEN_FILE};
-const ErrorSiteInfo kModvecGrowth = {11, 19, "orvanen", ORVANEN_FILE};
+constexpr CallSiteInfo kPeriodCall = kOrvanenSource.call(11);
 
-const ValueSiteInfo kIndexValue = {10, 11, "orvanen", ORVANEN_FILE, kIntegerCheckKind};
-const SizeSiteInfo kSliceShape = {-1, 10, 11, "orvanen", ORVANEN_FILE};
-const BoundsSiteInfo kIndexBounds = {-1, -1, 10, 11, "parvec", "orvanen", ORVANEN_FILE,
-                                     kBoundsCheckKind};
+constexpr ErrorSiteInfo kCoefvecCreation = kOrvanenSource.error(10, 5);
+constexpr ErrorSiteInfo kGrowth = kOrvanenSource.error(1, 21);
+constexpr ErrorSiteInfo kModvecGrowth = kOrvanenSource.error(11, 19);
+
+constexpr ValueSiteInfo kIndexValue = kOrvanenSource.integer(10, 11);
+constexpr SizeSiteInfo kSliceShape = kOrvanenSource.size(-1, 10, 11);
+constexpr BoundsSiteInfo kIndexBounds = kOrvanenSource.bounds(10, 11, "parvec");
 
 const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBounds,
                             &kGrowth,     &kGrowth,     &kModvecGrowth};

@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "runtime/errors.h"
+#include "runtime/site_records.h"
 
 namespace {
 
@@ -44,9 +45,8 @@ void emlrtErrMsgIdAndTxt(const CallFrame* frame, const char* identifier, int32_T
 }
 
 void eml_int_forloop_overflow_check(const CallFrame* frame) {
-  static const ErrorSiteInfo site = {87, 21, "eml_int_forloop_overflow_check",
-                                     TOOLBOX_FILE(
-                                     "eml\\lib\\matlab\\eml\\eml_int_forloop_overflow_check.m")};
+  static constexpr ErrorSiteInfo site =
+      SiteSource{"eml_int_forloop_overflow_check", FORLOOP_OVERFLOW_FILE}.error(87, 21);
   emlrtErrorWithMessageIdR2012b(frame, &site, "Coder:toolbox:int_forloop_overflow", 3, 4, 5,
                                 "int32");
 }
