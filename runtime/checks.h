@@ -57,7 +57,9 @@ inline bool isInt32Whole(real_T value) {
 // Bounds: 1 <= index <= high. Returns the index.
 inline int32_T checkBounds(int32_T index, int32_T high, const BoundsSiteInfo& site,
                            const CallFrame* frame) {
-  if (!(index >= 1 && index < high)) emlrtDynamicBoundsCheckR2012b(index, 1, high, &site, frame);
+  if (!(index >= 1 && index <= high)) {
+    emlrtDynamicBoundsCheckR2012b(index, 1, high, &site, frame);
+  }
   return index;
 }
 
