@@ -87,8 +87,8 @@ void blasProduct(const CallFrame* frame, const emxDynArray_real_T* A,
 
 }  // namespace
 
-void mtimes(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
-            ProductWork& work, const ErrorSiteInfo& growth) {
+void premultiply(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
+                 ProductWork& work, const ErrorSiteInfo& growth) {
   // No size threshold: only a single inner row or column stays in the loop.
   if (A->size[1] == 1 || F->size[0] == 1) {
     copyMatrix(frame, F, work.copy, growth);

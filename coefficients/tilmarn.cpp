@@ -177,7 +177,7 @@ void multiplyForward(const CallFrame* frame, int32_T i, real_T M, int32_T steps,
   guardCountedLoop(frame, steps);
   for (int32_T j = 1; j <= steps; ++j) {
     buildCompanionMatrix(frame, work.phimatl, i + j, kStepSites, work.companion, work.step);
-    mtimes(&productFrame, work.step, work.F, work.product, kGrowth);
+    premultiply(&productFrame, work.step, work.F, work.product, kGrowth);
     const int32_T position = checkBounds(j + 2, work.beta->size[1], kStepWeight, frame);
     work.beta->data[position - 1] = work.F->data[0];
     pollInterrupt(frame);

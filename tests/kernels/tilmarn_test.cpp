@@ -415,7 +415,7 @@ void multiply(const Operands& o, OutputRecord& F) {
   for (size_t k = 0; k < o.F.size(); ++k) F.get()->data[k] = o.F[k];
   OutputRecord copy, loopProduct;
   ProductWork work{copy.get(), loopProduct.get()};
-  mtimes(&root, o.A.get(), F.get(), work, growth);
+  premultiply(&root, o.A.get(), F.get(), work, growth);
 }
 
 TEST(TilmarnRoutines, ProductTakesTheLoopForOneInnerColumnAndTheBlasOtherwise) {
