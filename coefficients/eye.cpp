@@ -8,7 +8,6 @@
 
 namespace {
 
-
 constexpr SiteSource kEyeSource{"eye", EYE_FILE};
 constexpr SiteSource kSizeArgSource{"eml_assert_valid_size_arg", SIZE_ARG_FILE};
 
@@ -28,14 +27,16 @@ void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity) {
                                   4, 12, INT32_MIN, 12, INT32_MAX);
   }
   // Only the size itself is tested here; n * n is left to the growth.
-  if (n > 0.0 && n > 2147483647.0) {
+  if (n > 0.0 && n > kLargestExtent) {
     emlrtErrorWithMessageIdR2012b(&sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
   }
   checkNonNegative(n, kRows, frame);
   checkNonNegative(n, kColumns, frame);
-  const int32_T count = toInt32(n);
-  resize2D(frame, identity, count, count, &kGrowth);
-  const int32_T cells = count * count;
-  for (int32_T k = 0; k < cells; ++k) identity->data[k] = 0.0;
-  for (int32_T k = 0; k < count; ++k) identity->data[k + count * k] = 1.0;
+  fillIdentity(frame, toInt32(n), identity, kGrowth);
+}
+
+void fillIdentity(const CallFrame* frame, int32_T count, emxDynArray_real_T* identity,
+                  const ErrorSiteInfo& growth) {
+  resizeZeros2D(frame, identity, count, count, &growth);
+  for (int32_T k = 0; k < count; ++k) identity->data[k + int64_t(count) * k] = 1.0;
 }

@@ -10,3 +10,8 @@
 #include "runtime/dyn_array.h"
 
 void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity);
+
+// identity <- the identity matrix of `count` rows, a size its caller has
+// checked; `growth` is the caller's site for growing the record.
+void fillIdentity(const CallFrame* frame, int32_T count, emxDynArray_real_T* identity,
+                  const ErrorSiteInfo& growth);

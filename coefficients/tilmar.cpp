@@ -1,14 +1,13 @@
 #include "coefficients/tilmar.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <cstring>
 
+#include "coefficients/eye.h"
 #include "coefficients/weight_block.h"
 #include "coefficients/weight_recursion.h"
 #include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
-#include "runtime/errors.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
@@ -80,22 +79,14 @@ struct WorkArrays {
 void validatePeriodCount(const CallFrame* frame, const CallFrame* sizeArgFrame, real_T s,
                          real_T T) {
   if (muDoubleScalarIsInf(T) || muDoubleScalarFloor(T) != T || T < -2147483648.0 ||
-      T > 2147483647.0) {
+      T > kLargestExtent) {
     emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kNonIntegerSize, "Coder:MATLAB:NonIntegerInput",
                                   4, 12, INT32_MIN, 12, INT32_MAX);
   }
-  if (T > 0.0 && T * T > 2147483647.0) {
+  if (T > 0.0 && T * T > kLargestExtent) {
     emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
   }
-  if (T >= 1.0 && s + T > 2147483647.0) {
-    RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
-    std::snprintf(error.message, sizeof error.message,
-                  "The weight row length s + T = %.17g exceeds the largest extent 2147483647.",
-                  s + T);
-    setErrorSite(error, kBetaLengthRange.fcnName, kBetaLengthRange.lineNo,
-                 kBetaLengthRange.colNo, kBetaLengthRange.pathName);
-    raiseRuntimeError(frame, error);
-  }
+  if (T >= 1.0) checkExtent(s + T, kBetaLengthRange, frame, "weight row length s + T");
 }
 
 // B <- eye(T) and Xbeta <- zeros(T, T).
@@ -103,9 +94,7 @@ void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B) {
   checkNonNegative(T, kEyeRows, eyeFrame);
   checkNonNegative(T, kEyeColumns, eyeFrame);
-  const int32_T count = toInt32(T);
-  resizeZeros2D(eyeFrame, B, count, count, &kGrowth);
-  for (int32_T k = 0; k < count; ++k) B->data[k + int64_t(count) * k] = 1.0;
+  fillIdentity(eyeFrame, toInt32(T), B, kGrowth);
 
   const int32_T rows = checkInteger(T, kXbetaRows, frame);
   const int32_T columns = checkInteger(T, kXbetaColumns, frame);

@@ -51,7 +51,7 @@ int32_T sizePath(const CallFrame* frame, const ForecastSites& sites, int32_T nf,
   checkNonNegative(N, sites.pathLengthSign, frame);
   const int32_T length = checkInteger(N, sites.pathLengthValue, frame);
   // The integer check passes whole numbers of any size.
-  if (N > 2147483647.0) raiseSizeOverflow(frame, &sites.pathLengthRange);
+  checkExtent(N, sites.pathLengthRange, frame);
   resize2D(frame, forecasts, 1, length, &sites.growth);
   std::fill_n(forecasts->data, length, 0.0);
   return length;

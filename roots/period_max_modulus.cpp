@@ -26,7 +26,7 @@ namespace {
 // finite m beyond the 32-bit range cannot be an extent at all.
 int32_T sliceLength(const CallFrame* frame, real_T m, const ErrorSiteInfo* growth) {
   if (!(m >= 0.0) || muDoubleScalarIsInf(m)) return 0;
-  if (m > 2147483647.0) raiseSizeOverflow(frame, growth);
+  checkExtent(m, *growth, frame);
   return static_cast<int32_T>(m);
 }
 

@@ -27,6 +27,9 @@ void setExtents(RuntimeError& error, const int32_T* a, int countA, const int32_T
 
 [[noreturn]] void raiseOutOfMemory(const CallFrame* frame, const ErrorSiteInfo* site);
 [[noreturn]] void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site);
+// The same with a first line that names the count and its value.
+[[noreturn]] void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site,
+                                    const char* count, real_T value);
 
 // Writes the message text (first line and location lines) of `error`.
 void formatErrorMessage(RuntimeError& error);
