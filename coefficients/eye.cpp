@@ -20,15 +20,20 @@ constexpr ValueSiteInfo kColumns = kEyeSource.nonNegative(88, 13);
 
 }  // namespace
 
+const IdentifiedMessage kNonIntegerSizeMessage = {
+    "Coder:MATLAB:NonIntegerInput", "Size arguments must be integers in the range {1} to {2}."};
+const IdentifiedMessage kMaxSizeMessage = {
+    "Coder:MATLAB:pmaxsize", "The requested array would have more than 2147483647 elements."};
+
 void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity) {
   const CallFrame sizeArgFrame = nestedFrame(frame, &kSizeArgCall);
   if (muDoubleScalarIsNaN(n)) {
-    emlrtErrorWithMessageIdR2012b(&sizeArgFrame, &kNonIntegerSize, "Coder:MATLAB:NonIntegerInput",
-                                  4, 12, INT32_MIN, 12, INT32_MAX);
+    raiseIdentifiedError(&sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4, 12, INT32_MIN,
+                         12, INT32_MAX);
   }
   // Only the size itself is tested here; n * n is left to the growth.
   if (n > 0.0 && n > kLargestExtent) {
-    emlrtErrorWithMessageIdR2012b(&sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+    raiseIdentifiedError(&sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
   }
   checkNonNegative(n, kRows, frame);
   checkNonNegative(n, kColumns, frame);

@@ -20,6 +20,12 @@ constexpr CallSiteInfo kBlasCall = SiteSource{"xgemm", XGEMM_FILE}.call(1);
 constexpr ErrorSiteInfo kScalarExpansion = kMtimesHelperSource.error(98, 23);
 constexpr ErrorSiteInfo kInnerDimension = kMtimesHelperSource.error(103, 23);
 
+constexpr IdentifiedMessage kScalarExpansionMessage = {
+    "Coder:toolbox:mtimes_noDynamicScalarExpansion",
+    "Inner matrix dimensions must agree; a variable-size scalar operand is not expanded."};
+constexpr IdentifiedMessage kInnerDimensionMessage = {"Coder:MATLAB:innerdim",
+                                                      "Inner matrix dimensions must agree."};
+
 bool isScalar(const emxDynArray_real_T* a) { return a->size[0] == 1 && a->size[1] == 1; }
 
 void copyMatrix(const CallFrame* frame, const emxDynArray_real_T* from, emxDynArray_real_T* to,
@@ -36,10 +42,9 @@ void requireMatchingInnerDimensions(const CallFrame* frame, const emxDynArray_re
   if (A->size[1] == right->size[0]) return;
   const CallFrame helperFrame = nestedFrame(frame, &kDimensionTestCall);
   if (isScalar(A) || isScalar(right)) {
-    emlrtErrorWithMessageIdR2012b(&helperFrame, &kScalarExpansion,
-                                  "Coder:toolbox:mtimes_noDynamicScalarExpansion", 0);
+    raiseIdentifiedError(&helperFrame, &kScalarExpansion, kScalarExpansionMessage, 0);
   }
-  emlrtErrorWithMessageIdR2012b(&helperFrame, &kInnerDimension, "Coder:MATLAB:innerdim", 0);
+  raiseIdentifiedError(&helperFrame, &kInnerDimension, kInnerDimensionMessage, 0);
 }
 
 // Y(r, c) = right(1, c) * A(r, 1) + ... + right(k, c) * A(r, k), each

@@ -80,11 +80,11 @@ void validatePeriodCount(const CallFrame* frame, const CallFrame* sizeArgFrame, 
                          real_T T) {
   if (muDoubleScalarIsInf(T) || muDoubleScalarFloor(T) != T || T < -2147483648.0 ||
       T > kLargestExtent) {
-    emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kNonIntegerSize, "Coder:MATLAB:NonIntegerInput",
-                                  4, 12, INT32_MIN, 12, INT32_MAX);
+    raiseIdentifiedError(sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4, 12, INT32_MIN,
+                         12, INT32_MAX);
   }
   if (T > 0.0 && T * T > kLargestExtent) {
-    emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+    raiseIdentifiedError(sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
   }
   if (T >= 1.0) checkExtent(s + T, kBetaLengthRange, frame, "weight row length s + T");
 }

@@ -197,7 +197,7 @@ void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
   if (T > 0 && real_T(T) * real_T(T) > kLargestExtent) {
     const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
     const CallFrame sizeArgFrame = nestedFrame(&eyeFrame, &kSizeArgCall);
-    emlrtErrorWithMessageIdR2012b(&sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+    raiseIdentifiedError(&sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
   }
   rejectCountsBeyondInt32(frame, phimat, ephimat, M, horizon);
   initialiseOutputs(frame, T, M, horizon, Xbeta, B, betamat);

@@ -21,7 +21,7 @@ constexpr ErrorSiteInfo kWarningCall = kWarningSource.error(16, 5);
 
 }  // namespace
 
-void eml_warning(const CallFrame* frame, const char* identifier) {
+void eml_warning(const CallFrame* frame, const IdentifiedMessage& message) {
   const CallFrame warningFrame = nestedFrame(frame, &kWarningBody);
-  issueWarning(&warningFrame, identifier, &kMessageCall, &kWarningCall);
+  issueWarning(&warningFrame, message, &kMessageCall, &kWarningCall);
 }

@@ -17,6 +17,10 @@ constexpr CallSiteInfo kCombineCall = SiteSource{"combine_vector_elements", COMB
 
 constexpr ErrorSiteInfo kSpecialEmpty = kSumprodSource.error(39, 9);
 
+constexpr IdentifiedMessage kSpecialEmptyMessage = {
+    "Coder:toolbox:UnsupportedSpecialEmpty",
+    "The sum of a 0-by-0 array is not supported; the operand must be a row or column."};
+
 }  // namespace
 
 void raiseSumFailure(const CallFrame* frame, int32_T rows, int32_T n) {
@@ -27,8 +31,7 @@ void raiseSumFailure(const CallFrame* frame, int32_T rows, int32_T n) {
   const CallFrame combineFrame = nestedFrame(&sumprodFrame, &kCombineCall);
 
   if (rows == 0 && n == 0) {
-    emlrtErrorWithMessageIdR2012b(&sumFrame, &kSpecialEmpty,
-                                  "Coder:toolbox:UnsupportedSpecialEmpty", 0);
+    raiseIdentifiedError(&sumFrame, &kSpecialEmpty, kSpecialEmptyMessage, 0);
   }
   guardCountedLoop(&combineFrame, n);
   std::abort();  // every other row that reaches this function overflows the guard

@@ -20,6 +20,10 @@ constexpr CallSiteInfo kMinOrMaxCall = SiteSource{"max", MAX_FILE}.call(16);
 constexpr CallSiteInfo kExtremumCall = kMinOrMaxSource.call(18);
 constexpr ErrorSiteInfo kEmpty = kMinOrMaxSource.error(81, 19);
 
+constexpr IdentifiedMessage kEmptyMessage = {
+    "Coder:toolbox:eml_min_or_max_varDimZero",
+    "The maximum of an empty array is undefined: the array has no elements."};
+
 }  // namespace
 
 real_T max(const CallFrame* frame, const emxDynArray_real_T* x) {
@@ -27,8 +31,7 @@ real_T max(const CallFrame* frame, const emxDynArray_real_T* x) {
   const CallFrame extremumFrame = nestedFrame(&minOrMaxFrame, &kExtremumCall);
   const int32_T n = x->size[0];
   if (n < 1) {
-    emlrtErrorWithMessageIdR2012b(&extremumFrame, &kEmpty,
-                                  "Coder:toolbox:eml_min_or_max_varDimZero", 0);
+    raiseIdentifiedError(&extremumFrame, &kEmpty, kEmptyMessage, 0);
   }
   const real_T* data = x->data;
   real_T largest = data[0];

@@ -38,6 +38,10 @@ void formatErrorMessage(RuntimeError& error);
 // typed arguments filled in.
 void formatIdentifiedMessage(const RuntimeError& error, char* out, size_t capacity);
 
+// `text` with the typed arguments of `error` filled in.
+void formatMessageText(const char* text, const RuntimeError& error, char* out,
+                       size_t capacity);
+
 // The catalogue text of an identifier, with `{n}` placeholders; null when
 // the identifier has none.
 const char* messageText(const char* identifier);

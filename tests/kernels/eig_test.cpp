@@ -284,7 +284,7 @@ TEST(EmlWarning, ReachesTheHostWithItsIdentifierAndReturns) {
   static const CallSiteInfo site = {71, "eig", "eig.m"};
   const CallFrame root{nullptr, nullptr, nullptr};
   const CallFrame frame = nestedFrame(&root, &site);
-  eml_warning(&frame, "MATLAB:eig:NoConvergence");
+  eml_warning(&frame, kNoConvergenceWarning);
   EXPECT_STREQ("MATLAB:eig:NoConvergence", mexhostLastWarningId());
   EXPECT_EQ(1, mexhostWarningCount());
 }
