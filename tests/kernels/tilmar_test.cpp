@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/records.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
-#include "support/records.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "coefficients/eye.h"
 #include "coefficients/premultiply.h"
 #include "coefficients/tilmar.h"
+#include "fixtures/records.h"
 #include "kernels/dgemm_recorder.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
-#include "support/records.h"
 
 namespace {
 

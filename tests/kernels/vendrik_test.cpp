@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/forecast_reference.h"
+#include "fixtures/records.h"
 #include "forecast/sum.h"
 #include "forecast/vendrik.h"
 #include "forecast/vendrikn.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
-#include "support/forecast_reference.h"
-#include "support/records.h"
 
 namespace {
 
