@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "mexhost.h"
 #include "eigenvalues/eig.h"
 #include "eigenvalues/eml_warning.h"
+#include "mexhost.h"
 #include "support/complex_records.h"
+#include "support/same_bits.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "fixtures/records.h"
 #include "support/complex_records.h"
 #include "support/expect_error.h"
+#include "support/same_bits.h"
 
 namespace {
 

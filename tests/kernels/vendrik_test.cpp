@@ -18,12 +18,14 @@
 #include "forecast/vendrikn.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
+#include "support/same_bits.h"
 
 namespace {
 
 using testing_support::captureError;
 using testing_support::InputRecord;
 using testing_support::OutputRecord;
+using testing_support::expectSameBits;
 
 using Kernel = void (*)(const CallFrame*, const emxDynArray_real_T*, const emxDynArray_real_T*,
                         const emxDynArray_real_T*, real_T, const emxDynArray_real_T*,
@@ -101,16 +103,6 @@ std::vector<double> simulate(const KernelUnderTest& k, const Problem& p) {
 RuntimeError failure(const KernelUnderTest& k, const Problem& p) {
   OutputRecord forecasts;
   return captureError([&] { call(k, p, forecasts); });
-}
-
-// Bit-for-bit equality, NaN equal to NaN.
-void expectSameBits(const std::vector<double>& expected, const std::vector<double>& actual,
-                    const std::string& what) {
-  ASSERT_EQ(expected.size(), actual.size()) << what;
-  for (size_t k = 0; k < expected.size(); ++k) {
-    EXPECT_EQ(0, std::memcmp(&expected[k], &actual[k], sizeof(double)))
-        << what << ", element " << k << ": " << expected[k] << " vs " << actual[k];
-  }
 }
 
 // What a failure must report; index and bound only for bounds failures,
@@ -300,7 +292,9 @@ TEST(Forecast, VendrikWithoutShocksAddsOnlyTheLaggedValues) {
   expectSameBits({2.0, 1.0}, simulate(kVendrik, p), "vendrik");
 }
 
-TEST(Forecast, VendriknEqualsVendrikWhenThereAreAsManyShocksAsObservations) {
+// vendrik keeps ne weights and vendrikn T: with ne < T shocks, and the
+// shocks after the first ne zero for vendrikn, both paths are the same.
+TEST(Forecast, VendriknWithZeroShocksAfterNeEqualsVendrikWithNeShocks) {
   std::mt19937 random(20150301);
   std::uniform_real_distribution<double> coefficient(-0.7, 0.7);
   std::uniform_real_distribution<double> value(-3.0, 3.0);
@@ -312,6 +306,7 @@ TEST(Forecast, VendriknEqualsVendrikWhenThereAreAsManyShocksAsObservations) {
     const int na = pick(1, 4);
     const int nf = pick(0, T < 4 ? T : 4);
     const int h = T == 1 ? pick(0, 1) : pick(0, 8);  // one shock allows one step
+    const int ne = pick(h < 2 ? 1 : 2, T);  // vendrik's shocks: two for two steps
     const int rows = h + pick(0, 2);
     Problem p{{{}, rows, na}, {{}, rows, nf}, {}, double(h), {}};
     // Small coefficients often make the weights die out early.
@@ -320,10 +315,12 @@ TEST(Forecast, VendriknEqualsVendrikWhenThereAreAsManyShocksAsObservations) {
       p.postphi.values.push_back(scale * coefficient(random) / na);
     }
     for (int k = 0; k < rows * nf; ++k) p.postfhi.values.push_back(coefficient(random));
-    for (int k = 0; k < T; ++k) p.eplus.push_back(value(random));
+    for (int k = 0; k < ne; ++k) p.eplus.push_back(value(random));
     for (int k = 0; k < T; ++k) p.ystar.push_back(value(random));
-    expectSameBits(simulate(kVendrik, p), simulate(kVendrikn, p),
-                   "trial " + std::to_string(trial));
+    const std::vector<double> path = simulate(kVendrik, p);
+    p.eplus.resize(size_t(T), 0.0);
+    expectSameBits(path, simulate(kVendrikn, p),
+                   "trial " + std::to_string(trial) + ", ne = " + std::to_string(ne));
   }
 }
 
