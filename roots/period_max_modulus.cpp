@@ -32,9 +32,23 @@ int32_T sliceLength(const CallFrame* frame, real_T m, const ErrorSiteInfo* growt
 
 }  // namespace
 
-void createPeriodRootsWork(const CallFrame* frame, const PeriodSites& sites, PeriodWork& work) {
+void createPeriodWork(const CallFrame* frame, const PeriodSites& sites,
+                      const ErrorSiteInfo& sliceCreation, const ErrorSiteInfo& creation,
+                      PeriodWork& work) {
+  emxInit_real_T(frame, &work.coefvec, 2, &sliceCreation, true);
+  emxInit_real_T(frame, &work.polyvec, 2, &creation, true);
+  emxInit_creal_T(frame, &work.rts, 1, &creation, true);
+  emxInit_real_T(frame, &work.modvec, 1, &creation, true);
   const CallFrame callFrame = nestedFrame(frame, sites.call);
   createRootsWork(&callFrame, work.roots);
+}
+
+void releasePeriodWork(PeriodWork& work) {
+  releaseRootsWork(work.roots);
+  emxFree_real_T(&work.modvec);
+  emxFree_creal_T(&work.rts);
+  emxFree_real_T(&work.polyvec);
+  emxFree_real_T(&work.coefvec);
 }
 
 real_T periodMaxModulus(const CallFrame* frame, const PeriodSites& sites,
