@@ -371,16 +371,17 @@ TEST(Forecast, BothKernelsEqualThePlainFormulasOnRandomInputs) {
 
 // ---- failures ----
 
+struct FailureCase {
+  const char* what;
+  Problem problem;
+  ExpectedFailure expected;
+};
+
 TEST(Forecast, FailuresSharedByBothKernelsEndAtTheirSites) {
-  struct Case {
-    const char* what;
-    Problem problem;
-    ExpectedFailure expected;
-  };
   const char* negative = "EMLRT:runTime:NegativeValue";
   const char* nonInteger = "EMLRT:runTime:NonIntegerValue";
   const char* bounds = "EMLRT:runTime:IndexOutOfBounds";
-  const std::vector<Case> cases = {
+  const std::vector<FailureCase> cases = {
       {"nf + h negative", {repeatRow(2, {0.5}), repeatRow(2, {}), {1, 1, 1}, -1.0, {1, 2, 3}},
        {negative, 8, 21}},
       {"nf + h NaN", {repeatRow(2, {0.5}), repeatRow(2, {0.5}), {1, 1, 1}, kNaN, {1, 2, 3}},
@@ -408,20 +409,15 @@ TEST(Forecast, FailuresSharedByBothKernelsEndAtTheirSites) {
        {"EMLRT:runTime:SizeMismatch", 29, 78, "", 0, 0, {1, 1}, {1, 0}}},
   };
   for (const KernelUnderTest& k : kBoth) {
-    for (const Case& c : cases) expectFailure(k, failure(k, c.problem), c.expected, c.what);
+    for (const FailureCase& c : cases) expectFailure(k, failure(k, c.problem), c.expected, c.what);
   }
 }
 
 TEST(Forecast, VendrikFailsWhenTheShocksOutnumberItsWeights) {
   // phi = 0: the weights die out at j = 17, inside beta's 21 positions.
   const std::vector<double> ystar(20, 1.0);
-  struct Case {
-    const char* what;
-    Problem problem;
-    ExpectedFailure expected;
-  };
   const char* bounds = "EMLRT:runTime:IndexOutOfBounds";
-  const std::vector<Case> cases = {
+  const std::vector<FailureCase> cases = {
       {"ne > T, not converged", example({1, 1, 1, 1}), {bounds, 19, 9, "beta", 5, 4}},
       // a NaN tail mean never ends the expansion early
       {"ne > T, NaN weights",
@@ -432,26 +428,21 @@ TEST(Forecast, VendrikFailsWhenTheShocksOutnumberItsWeights) {
        {bounds, 27, 12, "beta", 22, 21}},
       {"ne = 0, not converged", example({}), {bounds, 19, 9, "beta", 5, 4}},
   };
-  for (const Case& c : cases) {
+  for (const FailureCase& c : cases) {
     expectFailure(kVendrik, failure(kVendrik, c.problem), c.expected, c.what);
   }
 }
 
 TEST(Forecast, VendriknNeedsAsManyShocksAsObservations) {
-  struct Case {
-    const char* what;
-    Problem problem;
-    ExpectedFailure expected;
-  };
   const char* size = "EMLRT:runTime:SizeMismatch";
-  const std::vector<Case> cases = {
+  const std::vector<FailureCase> cases = {
       {"ne < T", example({1, 1}), {size, 29, 62, "", 0, 0, {1, 3}, {1, 2}}},
       {"ne > T", example({1, 1, 1, 1}), {size, 29, 62, "", 0, 0, {1, 3}, {1, 4}}},
       {"ne = 0", example({}), {size, 29, 62, "", 0, 0, {1, 3}, {1, 0}}},
       {"T = 0, nf = 0", {repeatRow(1, {0.5, 0.5}), repeatRow(1, {}), {}, 1.0, {}},
        {"EMLRT:runTime:IndexOutOfBounds", 19, 9, "beta", 3, 2}},
   };
-  for (const Case& c : cases) {
+  for (const FailureCase& c : cases) {
     expectFailure(kVendrikn, failure(kVendrikn, c.problem), c.expected, c.what);
   }
 }
