@@ -10,3 +10,13 @@
 #include "runtime/dyn_array.h"
 
 void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity);
+
+// The size-argument errors of eye, which tilmar and tilmarn raise too.
+extern const IdentifiedMessage kNonIntegerSizeMessage;  // two integer arguments: the range
+extern const IdentifiedMessage kMaxSizeMessage;
+
+// identity <- the identity matrix of `count` rows, a size its caller has
+// checked; `growth` is the caller's site for growing the record and `name`
+// the array its overflow error names.
+void fillIdentity(const CallFrame* frame, int32_T count, emxDynArray_real_T* identity,
+                  const ErrorSiteInfo& growth, const char* name = nullptr);

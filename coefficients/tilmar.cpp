@@ -1,67 +1,66 @@
 #include "coefficients/tilmar.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <cstring>
 
+#include "coefficients/eye.h"
 #include "coefficients/weight_block.h"
+#include "coefficients/weight_recursion.h"
 #include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
-#include "runtime/errors.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define TILMAR_FILE ENTRY_POINT_FILE("tilmar")
-#define EYE_FILE TOOLBOX_FILE("eml\\lib\\matlab\\elmat\\eye.m")
-#define SIZE_ARG_FILE TOOLBOX_FILE("eml\\lib\\matlab\\eml\\eml_assert_valid_size_arg.m")
+constexpr SiteSource kTilmarSource{"tilmar", ENTRY_POINT_FILE("tilmar")};
+constexpr SiteSource kEyeSource{"eye", EYE_FILE};
+constexpr SiteSource kSizeArgSource{"eml_assert_valid_size_arg", SIZE_ARG_FILE};
 
-const CallSiteInfo kEyeCall = {5, "tilmar", TILMAR_FILE};
-const CallSiteInfo kSizeArgCall = {39, "eye", EYE_FILE};
+constexpr CallSiteInfo kEyeCall = kTilmarSource.call(5);
+constexpr CallSiteInfo kSizeArgCall = kEyeSource.call(39);
 
-const ErrorSiteInfo kNonIntegerSize = {50, 23, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
-const ErrorSiteInfo kMaxSize = {56, 15, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
-const ErrorSiteInfo kGrowth = {1, 25, "tilmar", TILMAR_FILE};
-const ErrorSiteInfo kLoopRange = {8, 1, "tilmar", TILMAR_FILE};
-const ErrorSiteInfo kPhiCreation = {10, 5, "tilmar", TILMAR_FILE};
-const ErrorSiteInfo kBetaCreation = {12, 5, "tilmar", TILMAR_FILE};
-const ErrorSiteInfo kBetaLengthRange = {12, 20, "tilmar", TILMAR_FILE};
+constexpr ErrorSiteInfo kNonIntegerSize = kSizeArgSource.error(50, 23);
+constexpr ErrorSiteInfo kMaxSize = kSizeArgSource.error(56, 15);
+constexpr ErrorSiteInfo kGrowth = kTilmarSource.error(1, 25);
+constexpr ErrorSiteInfo kLoopRange = kTilmarSource.error(8, 1);
+constexpr ErrorSiteInfo kPhiCreation = kTilmarSource.error(10, 5);
+constexpr ErrorSiteInfo kBetaCreation = kTilmarSource.error(12, 5);
+constexpr ErrorSiteInfo kBetaLengthRange = kTilmarSource.error(12, 20);
 
-const ValueSiteInfo kEyeRows = {88, 11, "eye", EYE_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kEyeColumns = {88, 13, "eye", EYE_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kXbetaRows = {6, 15, "tilmar", TILMAR_FILE, kIntegerCheckKind};
-const ValueSiteInfo kXbetaColumns = {6, 17, "tilmar", TILMAR_FILE, kIntegerCheckKind};
-const ValueSiteInfo kBlockIndexValue = {10, 11, "tilmar", TILMAR_FILE, kIntegerCheckKind};
-const ValueSiteInfo kBetaLengthSign = {12, 20, "tilmar", TILMAR_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kBetaLengthValue = {12, 20, "tilmar", TILMAR_FILE, kIntegerCheckKind};
-const ValueSiteInfo kUnitPositionValue = {13, 5, "tilmar", TILMAR_FILE, kIntegerCheckKind};
+constexpr ValueSiteInfo kEyeRows = kEyeSource.nonNegative(88, 11);
+constexpr ValueSiteInfo kEyeColumns = kEyeSource.nonNegative(88, 13);
+constexpr ValueSiteInfo kXbetaRows = kTilmarSource.integer(6, 15);
+constexpr ValueSiteInfo kXbetaColumns = kTilmarSource.integer(6, 17);
+constexpr ValueSiteInfo kBlockIndexValue = kTilmarSource.integer(10, 11);
+constexpr ValueSiteInfo kBetaLengthSign = kTilmarSource.nonNegative(12, 20);
+constexpr ValueSiteInfo kBetaLengthValue = kTilmarSource.integer(12, 20);
+constexpr ValueSiteInfo kUnitPositionValue = kTilmarSource.integer(13, 5);
 
-const SizeSiteInfo kBlockIndexShape = {-1, 10, 11, "tilmar", TILMAR_FILE};
-const SizeSiteInfo kXbetaAssignment = {-1, 27, 5, "tilmar", TILMAR_FILE};
-const SizeSiteInfo kBAssignment = {-1, 29, 9, "tilmar", TILMAR_FILE};
+constexpr SizeSiteInfo kBlockIndexShape = kTilmarSource.size(-1, 10, 11);
+constexpr SizeSiteInfo kXbetaAssignment = kTilmarSource.size(-1, 27, 5);
+constexpr SizeSiteInfo kBAssignment = kTilmarSource.size(-1, 29, 9);
 
-constexpr BoundsSiteInfo bounds(int32_T line, int32_T column, const char* array) {
-  return BoundsSiteInfo{-1, -1, line, column, array, "tilmar", TILMAR_FILE, kBoundsCheckKind};
-}
-const BoundsSiteInfo kBlockElement = bounds(10, 11, "phivec");
-const BoundsSiteInfo kUnitPosition = bounds(13, 5, "beta");
-const BoundsSiteInfo kRecursionWindow = bounds(17, 28, "beta");
-const BoundsSiteInfo kRecursionTarget = bounds(17, 9, "beta");
-const BoundsSiteInfo kTailWindow = bounds(19, 30, "beta");
-const BoundsSiteInfo kCutRange = bounds(26, 12, "beta");
-const BoundsSiteInfo kTrailingSource = bounds(27, 20, "beta");
-const BoundsSiteInfo kXbetaColumn = bounds(27, 13, "Xbeta");
-const BoundsSiteInfo kXbetaRow = bounds(27, 11, "Xbeta");
-const BoundsSiteInfo kLeadingSource = bounds(29, 24, "beta");
-const BoundsSiteInfo kBColumn = bounds(29, 13, "B");
-const BoundsSiteInfo kBRow = bounds(29, 11, "B");
+constexpr BoundsSiteInfo kBlockElement = kTilmarSource.bounds(10, 11, "phivec");
+constexpr BoundsSiteInfo kUnitPosition = kTilmarSource.bounds(13, 5, "beta");
+constexpr BoundsSiteInfo kRecursionWindow = kTilmarSource.bounds(17, 28, "beta");
+constexpr BoundsSiteInfo kRecursionTarget = kTilmarSource.bounds(17, 9, "beta");
+constexpr BoundsSiteInfo kTailWindow = kTilmarSource.bounds(19, 30, "beta");
+constexpr BoundsSiteInfo kCutRange = kTilmarSource.bounds(26, 12, "beta");
+constexpr BoundsSiteInfo kTrailingSource = kTilmarSource.bounds(27, 20, "beta");
+constexpr BoundsSiteInfo kXbetaColumn = kTilmarSource.bounds(27, 13, "Xbeta");
+constexpr BoundsSiteInfo kXbetaRow = kTilmarSource.bounds(27, 11, "Xbeta");
+constexpr BoundsSiteInfo kLeadingSource = kTilmarSource.bounds(29, 24, "beta");
+constexpr BoundsSiteInfo kBColumn = kTilmarSource.bounds(29, 13, "B");
+constexpr BoundsSiteInfo kBRow = kTilmarSource.bounds(29, 11, "B");
 
 const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
                                            kXbetaAssignment};
 const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment};
+const WeightRecursionSites kRecursionSites = {kRecursionWindow, kRecursionTarget, kTailWindow};
 
 // The work arrays of one call. The products of a step are added up as they
 // are formed (the same products, summed in the same order), beta is cut in
@@ -80,22 +79,14 @@ struct WorkArrays {
 void validatePeriodCount(const CallFrame* frame, const CallFrame* sizeArgFrame, real_T s,
                          real_T T) {
   if (muDoubleScalarIsInf(T) || muDoubleScalarFloor(T) != T || T < -2147483648.0 ||
-      T > 2147483647.0) {
-    emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kNonIntegerSize, "Coder:MATLAB:NonIntegerInput",
-                                  4, 12, INT32_MIN, 12, INT32_MAX);
+      T > kLargestExtent) {
+    raiseIdentifiedError(sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4, 12, INT32_MIN,
+                         12, INT32_MAX);
   }
-  if (T > 0.0 && T * T > 2147483647.0) {
-    emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+  if (T > 0.0 && T * T > kLargestExtent) {
+    raiseIdentifiedError(sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
   }
-  if (T >= 1.0 && s + T > 2147483647.0) {
-    RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
-    std::snprintf(error.message, sizeof error.message,
-                  "The weight row length s + T = %.17g exceeds the largest extent 2147483647.",
-                  s + T);
-    setErrorSite(error, kBetaLengthRange.fcnName, kBetaLengthRange.lineNo,
-                 kBetaLengthRange.colNo, kBetaLengthRange.pathName);
-    raiseRuntimeError(frame, error);
-  }
+  if (T >= 1.0) checkExtent(s + T, kBetaLengthRange, frame, "weight row length s + T");
 }
 
 // B <- eye(T) and Xbeta <- zeros(T, T).
@@ -103,9 +94,7 @@ void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B) {
   checkNonNegative(T, kEyeRows, eyeFrame);
   checkNonNegative(T, kEyeColumns, eyeFrame);
-  const int32_T count = toInt32(T);
-  resizeZeros2D(eyeFrame, B, count, count, &kGrowth, "B");
-  for (int32_T k = 0; k < count; ++k) B->data[k + int64_t(count) * k] = 1.0;
+  fillIdentity(eyeFrame, toInt32(T), B, kGrowth, "B");
 
   const int32_T rows = checkInteger(T, kXbetaRows, frame);
   const int32_T columns = checkInteger(T, kXbetaColumns, frame);
@@ -126,16 +115,6 @@ void takeBlock(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T 
   }
 }
 
-// Mean absolute value of beta(k - 15 .. k), summed from position k down;
-// `weights` holds the `length` positions of beta.
-real_T tailMean(const CallFrame* frame, const real_T* weights, int32_T length, int32_T k) {
-  checkBoundsDescending(k, 16, length, kTailWindow, frame);
-  const real_T* last = weights + (k - 1);
-  real_T total = muDoubleScalarAbs(last[0]);
-  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(last[-q]);
-  return total / 16.0;
-}
-
 // The weight positions that have been computed.
 struct Expansion {
   int32_T unit;  // position s of psi0
@@ -144,10 +123,8 @@ struct Expansion {
 
 // Fills beta with the period's weights: s - 1 leading zeros, the unit
 // weight at position s, then psi1, psi2, ... until the tail mean drops
-// below 1e-10 or the row is full. Kept out of line: inlined into the
-// period loop, its own loop runs short of registers.
-[[gnu::noinline]] Expansion expandWeights(const CallFrame* frame, real_T s, real_T T,
-                                          WorkArrays& work) {
+// below 1e-10 or the row is full.
+Expansion expandWeights(const CallFrame* frame, real_T s, real_T T, WorkArrays& work) {
   emxDynArray_real_T* beta = work.beta;
   const emxDynArray_real_T* phi = work.phi;
   const int32_T L = phi->size[1];
@@ -162,29 +139,9 @@ struct Expansion {
       checkBounds(checkInteger(s, kUnitPositionValue, frame), length, kUnitPosition, frame);
   weights[unit - 1] = 1.0;
 
-  // beta(k) = beta(k - 1) * phi(1) + ... + beta(k - L) * phi(L).
-  const real_T* coefficients = phi->data;
-  int32_T k = unit;
-  real_T tail = 1.0;
-  bool finished = false;
-  while (!finished) {
-    ++k;
-    checkBoundsDescending(k - 1, L, length, kRecursionWindow, frame);
-    real_T total = 0.0;
-    if (L > 0) {
-      total = weights[k - 2] * coefficients[0];
-      for (int32_T l = 2; l <= L; ++l) total += weights[k - l - 1] * coefficients[l - 1];
-    }
-    weights[checkBounds(k, length, kRecursionTarget, frame) - 1] = total;
-    // A rounded sum of absolute values is never below any of its terms, so
-    // while the newest weight alone keeps the mean above the limit, the
-    // mean need not be formed (its window check cannot fail from k = 16).
-    if (k >= 16 && muDoubleScalarAbs(total) / 16.0 < 1e-10) {
-      tail = tailMean(frame, weights, length, k);
-    }
-    finished = tail < 1e-10 || real_T(k) == s + T;
-    pollInterrupt(frame);
-  }
+  const LagCoefficients coefficients{phi->data, 1, L};
+  const int32_T k = expandWeightRecursion(frame, kRecursionSites, coefficients, weights, length,
+                                          unit, length);
   work.betaDirty = k;  // the clearing above covered everything before
   return Expansion{unit, k};
 }

@@ -1,75 +1,71 @@
 #include "coefficients/tilmarn.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "coefficients/companion_matrix.h"
-#include "coefficients/mtimes.h"
+#include "coefficients/eye.h"
+#include "coefficients/premultiply.h"
 #include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
-#include "runtime/errors.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define TILMARN_FILE ENTRY_POINT_FILE("tilmarn")
-#define EYE_FILE TOOLBOX_FILE("eml\\lib\\matlab\\elmat\\eye.m")
-#define SIZE_ARG_FILE TOOLBOX_FILE("eml\\lib\\matlab\\eml\\eml_assert_valid_size_arg.m")
+constexpr SiteSource kTilmarnSource{"tilmarn", ENTRY_POINT_FILE("tilmarn")};
 
-const CallSiteInfo kOutputEyeCall = {6, "tilmarn", TILMARN_FILE};
-const CallSiteInfo kSizeArgCall = {39, "eye", EYE_FILE};
-const CallSiteInfo kStartEyeCall = {15, "tilmarn", TILMARN_FILE};
-const CallSiteInfo kStepEyeCall = {22, "tilmarn", TILMARN_FILE};
-const CallSiteInfo kProductCall = {24, "tilmarn", TILMARN_FILE};
+constexpr CallSiteInfo kOutputEyeCall = kTilmarnSource.call(6);
+constexpr CallSiteInfo kSizeArgCall = SiteSource{"eye", EYE_FILE}.call(39);
+constexpr CallSiteInfo kStartEyeCall = kTilmarnSource.call(15);
+constexpr CallSiteInfo kStepEyeCall = kTilmarnSource.call(22);
+constexpr CallSiteInfo kProductCall = kTilmarnSource.call(24);
 
-const ErrorSiteInfo kMaxSize = {56, 15, "eml_assert_valid_size_arg", SIZE_ARG_FILE};
-const ErrorSiteInfo kGrowth = {1, 33, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kHorizonExtent = {8, 17, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kColumnExtent = {8, 25, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kStackCreation = {9, 1, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kPeriodRange = {11, 1, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kFCreation = {13, 9, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kBetaCreation = {17, 5, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kStepRange = {18, 5, "tilmarn", TILMARN_FILE};
-const ErrorSiteInfo kStepCreation = {20, 13, "tilmarn", TILMARN_FILE};
+constexpr ErrorSiteInfo kMaxSize =
+    SiteSource{"eml_assert_valid_size_arg", SIZE_ARG_FILE}.error(56, 15);
+constexpr ErrorSiteInfo kGrowth = kTilmarnSource.error(1, 33);
+constexpr ErrorSiteInfo kHorizonExtent = kTilmarnSource.error(8, 17);
+constexpr ErrorSiteInfo kColumnExtent = kTilmarnSource.error(8, 25);
+constexpr ErrorSiteInfo kStackCreation = kTilmarnSource.error(9, 1);
+constexpr ErrorSiteInfo kPeriodRange = kTilmarnSource.error(11, 1);
+constexpr ErrorSiteInfo kFCreation = kTilmarnSource.error(13, 9);
+constexpr ErrorSiteInfo kBetaCreation = kTilmarnSource.error(17, 5);
+constexpr ErrorSiteInfo kStepRange = kTilmarnSource.error(18, 5);
+constexpr ErrorSiteInfo kStepCreation = kTilmarnSource.error(20, 13);
 
-const ValueSiteInfo kHorizonSign = {8, 17, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kHorizonValue = {8, 17, "tilmarn", TILMARN_FILE, kIntegerCheckKind};
-const ValueSiteInfo kColumnsSign = {8, 25, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kColumnsValue = {8, 25, "tilmarn", TILMARN_FILE, kIntegerCheckKind};
-const ValueSiteInfo kStartOrderSign = {15, 43, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kStepOrderSign = {22, 50, "tilmarn", TILMARN_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kCopiedLengthValue = {29, 26, "tilmarn", TILMARN_FILE, kIntegerCheckKind};
+constexpr ValueSiteInfo kHorizonSign = kTilmarnSource.nonNegative(8, 17);
+constexpr ValueSiteInfo kHorizonValue = kTilmarnSource.integer(8, 17);
+constexpr ValueSiteInfo kColumnsSign = kTilmarnSource.nonNegative(8, 25);
+constexpr ValueSiteInfo kColumnsValue = kTilmarnSource.integer(8, 25);
+constexpr ValueSiteInfo kStartOrderSign = kTilmarnSource.nonNegative(15, 43);
+constexpr ValueSiteInfo kStepOrderSign = kTilmarnSource.nonNegative(22, 50);
+constexpr ValueSiteInfo kCopiedLengthValue = kTilmarnSource.integer(29, 26);
 
-const SizeSiteInfo kStackColumns = {2, 9, 11, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kStartIdentityRows = {1, 15, 27, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kStartRowColumns = {2, 15, 13, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kStepIdentityRows = {1, 22, 34, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kStepRowColumns = {2, 22, 18, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kBetamatAssignment = {-1, 29, 9, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kXbetaAssignment = {-1, 32, 9, "tilmarn", TILMARN_FILE};
-const SizeSiteInfo kBAssignment = {-1, 35, 9, "tilmarn", TILMARN_FILE};
+constexpr SizeSiteInfo kStackColumns = kTilmarnSource.size(2, 9, 11);
+constexpr SizeSiteInfo kStartIdentityRows = kTilmarnSource.size(1, 15, 27);
+constexpr SizeSiteInfo kStartRowColumns = kTilmarnSource.size(2, 15, 13);
+constexpr SizeSiteInfo kStepIdentityRows = kTilmarnSource.size(1, 22, 34);
+constexpr SizeSiteInfo kStepRowColumns = kTilmarnSource.size(2, 22, 18);
+constexpr SizeSiteInfo kBetamatAssignment = kTilmarnSource.size(-1, 29, 9);
+constexpr SizeSiteInfo kXbetaAssignment = kTilmarnSource.size(-1, 32, 9);
+constexpr SizeSiteInfo kBAssignment = kTilmarnSource.size(-1, 35, 9);
 
-constexpr BoundsSiteInfo bounds(int32_T line, int32_T column, const char* array) {
-  return BoundsSiteInfo{-1, -1, line, column, array, "tilmarn", TILMARN_FILE, kBoundsCheckKind};
-}
-const BoundsSiteInfo kStartElement = bounds(13, 13, "phimatl");
-const BoundsSiteInfo kStartRow = bounds(15, 22, "phimatl");
-const BoundsSiteInfo kFirstWeight = bounds(17, 39, "beta");
-const BoundsSiteInfo kStepElement = bounds(20, 18, "phimatl");
-const BoundsSiteInfo kStepRow = bounds(22, 27, "phimatl");
-const BoundsSiteInfo kStepWeight = bounds(25, 9, "beta");
-const BoundsSiteInfo kCopiedLength = bounds(29, 26, "beta");
-const BoundsSiteInfo kBetamatRow = bounds(29, 17, "betamat");
-const BoundsSiteInfo kTrailingSource = bounds(32, 24, "beta");
-const BoundsSiteInfo kXbetaColumn = bounds(32, 17, "Xbeta");
-const BoundsSiteInfo kXbetaRow = bounds(32, 15, "Xbeta");
-const BoundsSiteInfo kLeadingSource = bounds(35, 24, "beta");
-const BoundsSiteInfo kBColumn = bounds(35, 13, "B");
-const BoundsSiteInfo kBRow = bounds(35, 11, "B");
+constexpr BoundsSiteInfo kStartElement = kTilmarnSource.bounds(13, 13, "phimatl");
+constexpr BoundsSiteInfo kStartRow = kTilmarnSource.bounds(15, 22, "phimatl");
+constexpr BoundsSiteInfo kFirstWeight = kTilmarnSource.bounds(17, 39, "beta");
+constexpr BoundsSiteInfo kStepElement = kTilmarnSource.bounds(20, 18, "phimatl");
+constexpr BoundsSiteInfo kStepRow = kTilmarnSource.bounds(22, 27, "phimatl");
+constexpr BoundsSiteInfo kStepWeight = kTilmarnSource.bounds(25, 9, "beta");
+constexpr BoundsSiteInfo kCopiedLength = kTilmarnSource.bounds(29, 26, "beta");
+constexpr BoundsSiteInfo kBetamatRow = kTilmarnSource.bounds(29, 17, "betamat");
+constexpr BoundsSiteInfo kTrailingSource = kTilmarnSource.bounds(32, 24, "beta");
+constexpr BoundsSiteInfo kXbetaColumn = kTilmarnSource.bounds(32, 17, "Xbeta");
+constexpr BoundsSiteInfo kXbetaRow = kTilmarnSource.bounds(32, 15, "Xbeta");
+constexpr BoundsSiteInfo kLeadingSource = kTilmarnSource.bounds(35, 24, "beta");
+constexpr BoundsSiteInfo kBColumn = kTilmarnSource.bounds(35, 13, "B");
+constexpr BoundsSiteInfo kBRow = kTilmarnSource.bounds(35, 11, "B");
 
 // The companion matrix of a period's own row, and of a later row in a
 // product step (taken through the coefficient row).
@@ -83,8 +79,6 @@ const CompanionSites kStepSites = {kStepElement, kStepOrderSign, kStepEyeCall, k
 const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
                                            kXbetaAssignment};
 const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment};
-
-constexpr real_T kLargestExtent = 2147483647.0;
 
 // The work arrays of one call, created once and resized as needed.
 struct WorkArrays {
@@ -100,15 +94,6 @@ bool isWholeNonNegative(real_T value) {
   return value >= 0.0 && !muDoubleScalarIsInf(value) && muDoubleScalarFloor(value) == value;
 }
 
-[[noreturn]] void raiseBeyondInt32(const CallFrame* frame, const char* what, real_T value,
-                                   const ErrorSiteInfo& site) {
-  RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
-  std::snprintf(error.message, sizeof error.message,
-                "The count %s = %.17g exceeds the largest extent 2147483647.", what, value);
-  setErrorSite(error, site.fcnName, site.lineNo, site.colNo, site.pathName);
-  raiseRuntimeError(frame, error);
-}
-
 // horizon, M + 1, T + E and T + horizon become extents and loop counts;
 // whole numbers among them that do not fit 32 bits are rejected before
 // any extent is set, each at the site of its first use. A count is tested
@@ -117,17 +102,15 @@ bool isWholeNonNegative(real_T value) {
 void rejectCountsBeyondInt32(const CallFrame* frame, const emxDynArray_real_T* phimat,
                              const emxDynArray_real_T* ephimat, real_T M, real_T horizon) {
   if (!isWholeNonNegative(horizon)) return;  // the checks at (8, 17) report it
-  if (horizon > kLargestExtent) raiseBeyondInt32(frame, "horizon", horizon, kHorizonExtent);
+  checkExtent(horizon, kHorizonExtent, frame, "count horizon");
   const real_T columns = M + 1.0;
   if (!isWholeNonNegative(columns)) return;  // the checks at (8, 25) report it
-  if (columns > kLargestExtent) raiseBeyondInt32(frame, "M + 1", columns, kColumnExtent);
+  checkExtent(columns, kColumnExtent, frame, "count M + 1");
   if (phimat->size[1] != ephimat->size[1]) return;  // the stacking reports it
   const real_T T = phimat->size[0];
   const real_T stackedRows = T + real_T(ephimat->size[0]);
-  if (stackedRows > kLargestExtent) raiseBeyondInt32(frame, "T + E", stackedRows, kStackCreation);
-  if (T + horizon > kLargestExtent) {
-    raiseBeyondInt32(frame, "T + horizon", T + horizon, kPeriodRange);
-  }
+  checkExtent(stackedRows, kStackCreation, frame, "count T + E");
+  checkExtent(T + horizon, kPeriodRange, frame, "count T + horizon");
 }
 
 // B <- eye(T), Xbeta <- zeros(T, T), betamat <- zeros(horizon, M + 1).
@@ -135,8 +118,7 @@ void initialiseOutputs(const CallFrame* frame, int32_T T, real_T M, real_T horiz
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B,
                        emxDynArray_real_T* betamat) {
   const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
-  resizeZeros2D(&eyeFrame, B, T, T, &kGrowth, "B");
-  for (int32_T k = 0; k < T; ++k) B->data[k + int64_t(T) * k] = 1.0;
+  fillIdentity(&eyeFrame, T, B, kGrowth, "B");
 
   resizeZeros2D(frame, Xbeta, T, T, &kGrowth, "Xbeta");
 
@@ -180,7 +162,7 @@ void multiplyForward(const CallFrame* frame, int32_T i, real_T M, int32_T steps,
   guardCountedLoop(frame, steps);
   for (int32_T j = 1; j <= steps; ++j) {
     buildCompanionMatrix(frame, work.phimatl, i + j, kStepSites, work.companion, work.step);
-    mtimes(&productFrame, work.step, work.F, work.product, kGrowth);
+    premultiply(&productFrame, work.step, work.F, work.product, kGrowth);
     const int32_T position = checkBounds(j + 2, work.beta->size[1], kStepWeight, frame);
     work.beta->data[position - 1] = work.F->data[0];
     pollInterrupt(frame);
@@ -215,7 +197,7 @@ void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
   if (T > 0 && real_T(T) * real_T(T) > kLargestExtent) {
     const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
     const CallFrame sizeArgFrame = nestedFrame(&eyeFrame, &kSizeArgCall);
-    emlrtErrorWithMessageIdR2012b(&sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+    raiseIdentifiedError(&sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
   }
   rejectCountsBeyondInt32(frame, phimat, ephimat, M, horizon);
   initialiseOutputs(frame, T, M, horizon, Xbeta, B, betamat);

@@ -3,19 +3,23 @@
 #include <cstdlib>
 
 #include "runtime/identified_errors.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define SUM_FILE TOOLBOX_FILE("eml\\lib\\matlab\\datafun\\sum.m")
-#define SUMPROD_FILE TOOLBOX_FILE("eml\\lib\\matlab\\datafun\\private\\sumprod.m")
-#define COMBINE_FILE TOOLBOX_FILE("eml\\lib\\matlab\\datafun\\private\\combine_vector_elements.m")
 
-const CallSiteInfo kSumCall = {13, "sum", SUM_FILE};
-const CallSiteInfo kSumprodCall = {46, "sumprod", SUMPROD_FILE};
-const CallSiteInfo kCombineCall = {36, "combine_vector_elements", COMBINE_FILE};
+constexpr SiteSource kSumprodSource{"sumprod", SUMPROD_FILE};
 
-const ErrorSiteInfo kSpecialEmpty = {39, 9, "sumprod", SUMPROD_FILE};
+constexpr CallSiteInfo kSumCall = SiteSource{"sum", SUM_FILE}.call(13);
+constexpr CallSiteInfo kSumprodCall = kSumprodSource.call(46);
+constexpr CallSiteInfo kCombineCall = SiteSource{"combine_vector_elements", COMBINE_FILE}.call(36);
+
+constexpr ErrorSiteInfo kSpecialEmpty = kSumprodSource.error(39, 9);
+
+constexpr IdentifiedMessage kSpecialEmptyMessage = {
+    "Coder:toolbox:UnsupportedSpecialEmpty",
+    "The sum of a 0-by-0 array is not supported; the operand must be a row or column."};
 
 }  // namespace
 
@@ -27,8 +31,7 @@ void raiseSumFailure(const CallFrame* frame, int32_T rows, int32_T n) {
   const CallFrame combineFrame = nestedFrame(&sumprodFrame, &kCombineCall);
 
   if (rows == 0 && n == 0) {
-    emlrtErrorWithMessageIdR2012b(&sumFrame, &kSpecialEmpty,
-                                  "Coder:toolbox:UnsupportedSpecialEmpty", 0);
+    raiseIdentifiedError(&sumFrame, &kSpecialEmpty, kSpecialEmptyMessage, 0);
   }
   guardCountedLoop(&combineFrame, n);
   std::abort();  // every other row that reaches this function overflows the guard

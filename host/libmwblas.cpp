@@ -5,7 +5,7 @@
 // on Windows (exported by libmwblas.def) and dgemm_ on Linux, as there.
 #include "runtime/blas.h"
 #include "runtime/mwblas.h"
-#include "runtime/reference_dgemm.h"
+#include "reference_dgemm/reference_dgemm.h"
 
 #if defined(_WIN32)
 #define MWBLAS_DGEMM dgemm

@@ -7,15 +7,22 @@
 // reported at eml_min_or_max within the frames of max.
 #include "roots/max_ignoring_nan.h"
 
-#include "roots/library_paths.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
+#include "runtime/site_records.h"
+#include "runtime/toolbox_paths.h"
 
 namespace {
 
-const CallSiteInfo kMinOrMaxCall = {16, "max", MAX_FILE};
-const CallSiteInfo kExtremumCall = {18, "eml_min_or_max", MIN_OR_MAX_FILE};
-const ErrorSiteInfo kEmpty = {81, 19, "eml_min_or_max", MIN_OR_MAX_FILE};
+constexpr SiteSource kMinOrMaxSource{"eml_min_or_max", MIN_OR_MAX_FILE};
+
+constexpr CallSiteInfo kMinOrMaxCall = SiteSource{"max", MAX_FILE}.call(16);
+constexpr CallSiteInfo kExtremumCall = kMinOrMaxSource.call(18);
+constexpr ErrorSiteInfo kEmpty = kMinOrMaxSource.error(81, 19);
+
+constexpr IdentifiedMessage kEmptyMessage = {
+    "Coder:toolbox:eml_min_or_max_varDimZero",
+    "The maximum of an empty array is undefined: the array has no elements."};
 
 }  // namespace
 
@@ -24,8 +31,7 @@ real_T max(const CallFrame* frame, const emxDynArray_real_T* x) {
   const CallFrame extremumFrame = nestedFrame(&minOrMaxFrame, &kExtremumCall);
   const int32_T n = x->size[0];
   if (n < 1) {
-    emlrtErrorWithMessageIdR2012b(&extremumFrame, &kEmpty,
-                                  "Coder:toolbox:eml_min_or_max_varDimZero", 0);
+    raiseIdentifiedError(&extremumFrame, &kEmpty, kEmptyMessage, 0);
   }
   const real_T* data = x->data;
   real_T largest = data[0];

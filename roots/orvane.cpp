@@ -16,29 +16,29 @@
 #include "runtime/checks.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define ORVANE_FILE ENTRY_POINT_FILE("orvane")
 
-const CallSiteInfo kPeriodCall = {8, "orvane", ORVANE_FILE};
-const CallSiteInfo kFinalMaxCall = {11, "orvane", ORVANE_FILE};
+constexpr SiteSource kOrvaneSource{"orvane", ENTRY_POINT_FILE("orvane")};
 
-const ErrorSiteInfo kRootvecCreation = {4, 1, "orvane", ORVANE_FILE};
-const ErrorSiteInfo kCoefvecCreation = {7, 5, "orvane", ORVANE_FILE};
-const ErrorSiteInfo kGrowth = {1, 24, "orvane", ORVANE_FILE};
-const ErrorSiteInfo kModvecGrowth = {8, 22, "orvane", ORVANE_FILE};
-const ErrorSiteInfo kLoopRange = {6, 1, "orvane", ORVANE_FILE};
+constexpr CallSiteInfo kPeriodCall = kOrvaneSource.call(8);
+constexpr CallSiteInfo kFinalMaxCall = kOrvaneSource.call(11);
 
-const ValueSiteInfo kPeriodCountSign = {4, 17, "orvane", ORVANE_FILE, kNonNegativeCheckKind};
-const ValueSiteInfo kPeriodCountValue = {4, 17, "orvane", ORVANE_FILE, kIntegerCheckKind};
-const ValueSiteInfo kIndexValue = {7, 11, "orvane", ORVANE_FILE, kIntegerCheckKind};
-const SizeSiteInfo kSliceShape = {-1, 7, 11, "orvane", ORVANE_FILE};
-const BoundsSiteInfo kIndexBounds = {-1, -1, 7, 11, "parvec", "orvane", ORVANE_FILE,
-                                     kBoundsCheckKind};
-const BoundsSiteInfo kRootvecBounds = {-1, -1, 8, 5, "rootvec", "orvane", ORVANE_FILE,
-                                       kBoundsCheckKind};
+constexpr ErrorSiteInfo kRootvecCreation = kOrvaneSource.error(4, 1);
+constexpr ErrorSiteInfo kCoefvecCreation = kOrvaneSource.error(7, 5);
+constexpr ErrorSiteInfo kGrowth = kOrvaneSource.error(1, 24);
+constexpr ErrorSiteInfo kModvecGrowth = kOrvaneSource.error(8, 22);
+constexpr ErrorSiteInfo kLoopRange = kOrvaneSource.error(6, 1);
+
+constexpr ValueSiteInfo kPeriodCountSign = kOrvaneSource.nonNegative(4, 17);
+constexpr ValueSiteInfo kPeriodCountValue = kOrvaneSource.integer(4, 17);
+constexpr ValueSiteInfo kIndexValue = kOrvaneSource.integer(7, 11);
+constexpr SizeSiteInfo kSliceShape = kOrvaneSource.size(-1, 7, 11);
+constexpr BoundsSiteInfo kIndexBounds = kOrvaneSource.bounds(7, 11, "parvec");
+constexpr BoundsSiteInfo kRootvecBounds = kOrvaneSource.bounds(8, 5, "rootvec");
 
 const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBounds,
                             &kGrowth,     &kGrowth,     &kModvecGrowth};
@@ -50,11 +50,7 @@ real_T orvane(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p
   emxDynArray_real_T* rootvec = nullptr;
   PeriodWork work{};
   emxInit_real_T(frame, &rootvec, 1, &kRootvecCreation, true);
-  emxInit_real_T(frame, &work.coefvec, 2, &kCoefvecCreation, true);
-  emxInit_real_T(frame, &work.polyvec, 2, &kGrowth, true);
-  emxInit_creal_T(frame, &work.rts, 1, &kGrowth, true);
-  emxInit_real_T(frame, &work.modvec, 1, &kGrowth, true);
-  createPeriodRootsWork(frame, kSites, work);
+  createPeriodWork(frame, kSites, kCoefvecCreation, kGrowth, work);
 
   const real_T T = real_T(parvec->size[0]) / p;
   checkNonNegative(T, kPeriodCountSign, frame);
@@ -73,11 +69,7 @@ real_T orvane(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p
   const CallFrame finalFrame = nestedFrame(frame, &kFinalMaxCall);
   const real_T result = max(&finalFrame, rootvec);
 
-  releaseRootsWork(work.roots);
-  emxFree_real_T(&work.modvec);
-  emxFree_creal_T(&work.rts);
-  emxFree_real_T(&work.polyvec);
-  emxFree_real_T(&work.coefvec);
+  releasePeriodWork(work);
   emxFree_real_T(&rootvec);
   emlrtHeapReferenceStackLeaveFcnR2012b(frame);
   return result;

@@ -17,22 +17,23 @@
 #include "roots/period_max_modulus.h"
 #include "runtime/checks.h"
 #include "runtime/heap_reference_stack.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
 
-#define ORVANEN_FILE ENTRY_POINT_FILE("orvanen")
 
-const CallSiteInfo kPeriodCall = {11, "orvanen", ORVANEN_FILE};
+constexpr SiteSource kOrvanenSource{"orvanen", ENTRY_POINT_FILE("orvanen")};
 
-const ErrorSiteInfo kCoefvecCreation = {10, 5, "orvanen", ORVANEN_FILE};
-const ErrorSiteInfo kGrowth = {1, 21, "orvanen", ORVANEN_FILE};
-const ErrorSiteInfo kModvecGrowth = {11, 19, "orvanen", ORVANEN_FILE};
+constexpr CallSiteInfo kPeriodCall = kOrvanenSource.call(11);
 
-const ValueSiteInfo kIndexValue = {10, 11, "orvanen", ORVANEN_FILE, kIntegerCheckKind};
-const SizeSiteInfo kSliceShape = {-1, 10, 11, "orvanen", ORVANEN_FILE};
-const BoundsSiteInfo kIndexBounds = {-1, -1, 10, 11, "parvec", "orvanen", ORVANEN_FILE,
-                                     kBoundsCheckKind};
+constexpr ErrorSiteInfo kCoefvecCreation = kOrvanenSource.error(10, 5);
+constexpr ErrorSiteInfo kGrowth = kOrvanenSource.error(1, 21);
+constexpr ErrorSiteInfo kModvecGrowth = kOrvanenSource.error(11, 19);
+
+constexpr ValueSiteInfo kIndexValue = kOrvanenSource.integer(10, 11);
+constexpr SizeSiteInfo kSliceShape = kOrvanenSource.size(-1, 10, 11);
+constexpr BoundsSiteInfo kIndexBounds = kOrvanenSource.bounds(10, 11, "parvec");
 
 const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBounds,
                             &kGrowth,     &kGrowth,     &kModvecGrowth};
@@ -42,11 +43,7 @@ const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBou
 real_T orvanen(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
   PeriodWork work{};
-  emxInit_real_T(frame, &work.coefvec, 2, &kCoefvecCreation, true);
-  emxInit_real_T(frame, &work.polyvec, 2, &kGrowth, true);
-  emxInit_creal_T(frame, &work.rts, 1, &kGrowth, true);
-  emxInit_real_T(frame, &work.modvec, 1, &kGrowth, true);
-  createPeriodRootsWork(frame, kSites, work);
+  createPeriodWork(frame, kSites, kCoefvecCreation, kGrowth, work);
 
   const real_T T = real_T(parvec->size[0]) / p;
   real_T result = 1.0;
@@ -62,11 +59,7 @@ real_T orvanen(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T 
     pollInterrupt(frame);
   }
 
-  releaseRootsWork(work.roots);
-  emxFree_real_T(&work.modvec);
-  emxFree_creal_T(&work.rts);
-  emxFree_real_T(&work.polyvec);
-  emxFree_real_T(&work.coefvec);
+  releasePeriodWork(work);
   emlrtHeapReferenceStackLeaveFcnR2012b(frame);
   return result;
 }

@@ -14,33 +14,41 @@
 // "MATLAB:eig:NoConvergence"; its missing eigenvalues appear as NaN.
 #include "roots/roots.h"
 
-#include "roots/eig.h"
-#include "roots/library_paths.h"
+#include "eigenvalues/eig.h"
 #include "roots/variable_scaling.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
+#include "runtime/site_records.h"
+#include "runtime/toolbox_paths.h"
 
 namespace {
 
-const CallSiteInfo kNonFiniteCall = {28, "roots", ROOTS_FILE};
-const CallSiteInfo kEigCall = {97, "roots", ROOTS_FILE};
+constexpr SiteSource kRootsSource{"roots", ROOTS_FILE};
 
-const ErrorSiteInfo kNonFinite = {20, 5, "eml_error", ERROR_FILE};
-const ErrorSiteInfo kGrowth = {1, 14, "roots", ROOTS_FILE};
-const ErrorSiteInfo kZeroRootsOnly = {77, 5, "roots", ROOTS_FILE};
-const ErrorSiteInfo kAllDropped = {82, 5, "roots", ROOTS_FILE};
-const ErrorSiteInfo kAllRoots = {103, 5, "roots", ROOTS_FILE};
-const ErrorSiteInfo kRatioCreation = {59, 5, "roots", ROOTS_FILE};
-const ErrorSiteInfo kCompanionCreation = {87, 5, "roots", ROOTS_FILE};
-const ErrorSiteInfo kEigenvalueCreation = {97, 5, "roots", ROOTS_FILE};
-const ErrorSiteInfo kLastNonzeroAssertion = {51, 1, "roots", ROOTS_FILE};
-const ErrorSiteInfo kTrailingZerosAssertion = {54, 1, "roots", ROOTS_FILE};
-const ErrorSiteInfo kDimensionAssertion = {85, 5, "roots", ROOTS_FILE};
-const ErrorSiteInfo kRootCountAssertion = {102, 5, "roots", ROOTS_FILE};
+constexpr CallSiteInfo kNonFiniteCall = kRootsSource.call(28);
+constexpr CallSiteInfo kEigCall = kRootsSource.call(97);
+
+constexpr ErrorSiteInfo kNonFinite = SiteSource{"eml_error", ERROR_FILE}.error(20, 5);
+constexpr ErrorSiteInfo kGrowth = kRootsSource.error(1, 14);
+constexpr ErrorSiteInfo kZeroRootsOnly = kRootsSource.error(77, 5);
+constexpr ErrorSiteInfo kAllDropped = kRootsSource.error(82, 5);
+constexpr ErrorSiteInfo kAllRoots = kRootsSource.error(103, 5);
+constexpr ErrorSiteInfo kRatioCreation = kRootsSource.error(59, 5);
+constexpr ErrorSiteInfo kCompanionCreation = kRootsSource.error(87, 5);
+constexpr ErrorSiteInfo kEigenvalueCreation = kRootsSource.error(97, 5);
+constexpr ErrorSiteInfo kLastNonzeroAssertion = kRootsSource.error(51, 1);
+constexpr ErrorSiteInfo kTrailingZerosAssertion = kRootsSource.error(54, 1);
+constexpr ErrorSiteInfo kDimensionAssertion = kRootsSource.error(85, 5);
+constexpr ErrorSiteInfo kRootCountAssertion = kRootsSource.error(102, 5);
+
+constexpr IdentifiedMessage kNonFiniteMessage = {
+    "MATLAB:roots:NonFiniteInput", "Polynomial coefficients must not contain Inf or NaN."};
+constexpr IdentifiedMessage kAssertionMessage = {"Coder:builtins:AssertionFailed",
+                                                 "An internal consistency assertion failed."};
 
 void assertThat(const CallFrame* frame, bool holds, const ErrorSiteInfo& site) {
-  if (!holds) emlrtErrorWithMessageIdR2012b(frame, &site, "Coder:builtins:AssertionFailed", 0);
+  if (!holds) raiseIdentifiedError(frame, &site, kAssertionMessage, 0);
 }
 
 void rejectNonFinite(const CallFrame* frame, const emxDynArray_real_T* c, int32_T n) {
@@ -48,7 +56,7 @@ void rejectNonFinite(const CallFrame* frame, const emxDynArray_real_T* c, int32_
   guardCountedLoop(frame, n);
   for (int32_T k = 0; k < n; ++k) {
     if (muDoubleScalarIsInf(c->data[k]) || muDoubleScalarIsNaN(c->data[k])) {
-      emlrtErrorWithMessageIdR2012b(&errorFrame, &kNonFinite, "MATLAB:roots:NonFiniteInput", 0);
+      raiseIdentifiedError(&errorFrame, &kNonFinite, kNonFiniteMessage, 0);
     }
   }
 }

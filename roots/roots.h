@@ -1,7 +1,7 @@
 // Roots of a polynomial with real coefficients.
 #pragma once
 
-#include "roots/eig.h"
+#include "eigenvalues/eig.h"
 #include "runtime/dyn_array.h"
 
 // The work arrays of roots and of the eigenvalue driver beneath it. A

@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "runtime/blas.h"
-#include "runtime/reference_dgemm.h"
+#include "reference_dgemm/reference_dgemm.h"
 
 // The installed BLAS's integer: 32-bit unless built for an ILP64 BLAS.
 #if defined(BLAS_ILP64)

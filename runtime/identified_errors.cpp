@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "runtime/errors.h"
+#include "runtime/site_records.h"
 
 namespace {
 
@@ -34,6 +35,18 @@ void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* 
   raiseRuntimeError(frame, error);
 }
 
+void raiseIdentifiedError(const CallFrame* frame, const ErrorSiteInfo* site,
+                          const IdentifiedMessage& message, int32_T wordCount, ...) {
+  RuntimeError error = makeError(CheckKind::ExplicitError, message.identifier);
+  setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  va_list words;
+  va_start(words, wordCount);
+  readArgumentWords(error, wordCount, words);
+  va_end(words);
+  formatMessageText(message.text, error, error.message, sizeof error.message);
+  raiseRuntimeError(frame, error);
+}
+
 void emlrtErrMsgIdAndTxt(const CallFrame* frame, const char* identifier, int32_T wordCount, ...) {
   RuntimeError error = makeError(CheckKind::ExplicitError, identifier);
   va_list words;
@@ -44,9 +57,8 @@ void emlrtErrMsgIdAndTxt(const CallFrame* frame, const char* identifier, int32_T
 }
 
 void eml_int_forloop_overflow_check(const CallFrame* frame) {
-  static const ErrorSiteInfo site = {87, 21, "eml_int_forloop_overflow_check",
-                                     TOOLBOX_FILE(
-                                     "eml\\lib\\matlab\\eml\\eml_int_forloop_overflow_check.m")};
+  static constexpr ErrorSiteInfo site =
+      SiteSource{"eml_int_forloop_overflow_check", FORLOOP_OVERFLOW_FILE}.error(87, 21);
   emlrtErrorWithMessageIdR2012b(frame, &site, "Coder:toolbox:int_forloop_overflow", 3, 4, 5,
                                 "int32");
 }

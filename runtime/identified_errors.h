@@ -5,10 +5,15 @@
 #pragma once
 
 #include "runtime/call_frame.h"
+#include "runtime/site_records.h"
 #include "runtime/toolbox_paths.h"
 
 [[noreturn]] void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* site,
                                                 const char* identifier, int32_T wordCount, ...);
+
+// The same for an error whose text its kernel holds.
+[[noreturn]] void raiseIdentifiedError(const CallFrame* frame, const ErrorSiteInfo* site,
+                                       const IdentifiedMessage& message, int32_T wordCount, ...);
 
 // The same without a site record, for the gateway.
 [[noreturn]] void emlrtErrMsgIdAndTxt(const CallFrame* frame, const char* identifier,
@@ -20,9 +25,8 @@ void eml_int_forloop_overflow_check(const CallFrame* frame);
 
 // The guard every counted loop over 1..n carries.
 inline void guardCountedLoop(const CallFrame* frame, int32_T n) {
-  static const CallSiteInfo guardSite = {20, "eml_int_forloop_overflow_check",
-                                         TOOLBOX_FILE(
-                                         "eml\\lib\\matlab\\eml\\eml_int_forloop_overflow_check.m")};
+  static constexpr CallSiteInfo guardSite =
+      SiteSource{"eml_int_forloop_overflow_check", FORLOOP_OVERFLOW_FILE}.call(20);
   if (n > 2147483646) {
     CallFrame guardFrame = nestedFrame(frame, &guardSite);
     eml_int_forloop_overflow_check(&guardFrame);

@@ -10,10 +10,10 @@
 #include <limits>
 #include <vector>
 
+#include "fixtures/records.h"
 #include "roots/max_ignoring_nan.h"
 #include "roots/orvanen.h"
 #include "support/expect_error.h"
-#include "support/records.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "roots/qz.h"
+#include "eigenvalues/qz.h"
 #include "runtime/scalar_math.h"
 #include "support/complex_records.h"
+#include "support/same_bits.h"
 
 namespace {
 

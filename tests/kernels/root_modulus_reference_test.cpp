@@ -14,12 +14,13 @@
 #include <limits>
 #include <vector>
 
+#include "eigenvalues/eig.h"
+#include "fixtures/records.h"
 #include "mexhost.h"
-#include "roots/eig.h"
 #include "roots/orvane.h"
 #include "roots/orvanen.h"
 #include "support/complex_records.h"
-#include "support/records.h"
+#include "support/same_bits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The reference product behind the dgemm shim's fallback and the Windows
 // host's libmwblas.dll. Small whole numbers keep every product exact, so
 // each case is compared with plain arithmetic whatever the loop order.
-#include "runtime/reference_dgemm.h"
+#include "reference_dgemm/reference_dgemm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,8 @@
+// Warnings raised by the root-modulus routines.
+#pragma once
+
+#include "runtime/call_frame.h"
+
+// Issues the warning `message`; `frame` is the caller's frame for the
+// call. Does not end the call.
+void eml_warning(const CallFrame* frame, const IdentifiedMessage& message);

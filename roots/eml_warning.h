@@ -1,8 +1,0 @@
-// Warnings raised by the root-modulus routines.
-#pragma once
-
-#include "runtime/call_frame.h"
-
-// Issues the warning `identifier`; `frame` is the caller's frame for the
-// call. Does not end the call.
-void eml_warning(const CallFrame* frame, const char* identifier);
