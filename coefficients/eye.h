@@ -8,5 +8,9 @@
 
 #include "runtime/call_frame.h"
 #include "runtime/dyn_array.h"
+#include "runtime/site_words.h"
 
 void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity);
+
+// What the identity's failing sites tell the caller.
+extern const SiteWordsTable kEyeWords;

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 constexpr SiteSource kMtimesHelperSource{"eml_mtimes_helper", MTIMES_HELPER_FILE};
 
 constexpr CallSiteInfo kDimensionTestCall = kMtimesHelperSource.call(21);
@@ -19,6 +18,20 @@ constexpr CallSiteInfo kBlasCall = SiteSource{"xgemm", XGEMM_FILE}.call(1);
 
 constexpr ErrorSiteInfo kScalarExpansion = kMtimesHelperSource.error(98, 23);
 constexpr ErrorSiteInfo kInnerDimension = kMtimesHelperSource.error(103, 23);
+
+// Both operands are s-by-s companion products, so neither can fail.
+constexpr SiteWords kPremultiplySentences[] = {
+    {&kScalarExpansion,
+     "A companion matrix and the running product differ in size (internal guard)."},
+    {&kInnerDimension,
+     "A companion matrix and the running product differ in size (internal guard)."},
+};
+
+}  // namespace
+
+constexpr SiteWordsTable kPremultiplyWords = wordsTable(kPremultiplySentences);
+
+namespace {
 
 bool isScalar(const emxDynArray_real_T* a) { return a->size[0] == 1 && a->size[1] == 1; }
 

@@ -28,6 +28,7 @@
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -200,7 +201,13 @@ bool runPasses(const CallFrame* frame, Iteration& it, int32_T ihi, emxDynArray_c
   return false;
 }
 
+constexpr SiteWords kZhgeqzSentences[] = {
+    {&kWorkArray, kAllocatesOnly},
+};
+
 }  // namespace
+
+constexpr SiteWordsTable kZhgeqzWords = wordsTable(kZhgeqzSentences);
 
 void createQzWork(const CallFrame* frame, QzWork& work) {
   emxInit_creal_T(frame, &work.H, 2, &kWorkArray, true);

@@ -66,7 +66,7 @@ void setExtents(RuntimeError& error, const int32_T* a, int countA, const int32_T
 
 void raiseRuntimeError(const CallFrame* frame, RuntimeError& error) {
   captureChain(error, frame);
-  formatErrorMessage(error);
+  formatErrorMessage(error, rootOf(frame)->words);
   unwindHeapReferences(rootOf(frame));
   throw error;
 }
@@ -79,6 +79,6 @@ void raiseOutOfMemory(const CallFrame* frame, const ErrorSiteInfo* site) {
 
 void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site) {
   RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
-  if (site != nullptr) setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  if (site != nullptr) setErrorSite(error, site);
   raiseRuntimeError(frame, error);
 }

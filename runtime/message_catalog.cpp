@@ -13,8 +13,9 @@ struct CatalogEntry {
 };
 
 constexpr CatalogEntry kCatalog[] = {
-    {"EMLRT:runTime:WrongNumberOfInputs", "{1} inputs required for entry-point '{2}'."},
-    {"EMLRT:runTime:TooManyOutputArguments", "Too many output arguments for entry-point '{1}'."},
+    {"EMLRT:runTime:WrongNumberOfInputs", "{2}_mex takes exactly {1} inputs."},
+    {"EMLRT:runTime:TooManyOutputArguments",
+     "Too many output arguments: {1}_mex returns fewer outputs than were requested."},
     {"Coder:toolbox:int_forloop_overflow",
      "The loop counter of class {1} would overflow on the last iteration of the loop."},
     {"Coder:toolbox:eml_min_or_max_varDimZero",
@@ -26,8 +27,7 @@ constexpr CatalogEntry kCatalog[] = {
      "The eigenvalue iteration did not converge; the eigenvalues it did not find are NaN."},
     {"Coder:toolbox:ElFunDomainError", "Domain error: {1} of a negative value."},
     {"Coder:MATLAB:NonIntegerInput", "Size arguments must be integers in the range {1} to {2}."},
-    {"Coder:MATLAB:pmaxsize",
-     "The requested array would have more than 2147483647 elements."},
+    {"Coder:MATLAB:pmaxsize", "The requested array would have more than 2147483647 elements."},
     {"Coder:toolbox:UnsupportedSpecialEmpty",
      "The sum of a 0-by-0 array is not supported; the operand must be a row or column."},
     {"Coder:toolbox:mtimes_noDynamicScalarExpansion",

@@ -1,12 +1,16 @@
-// Message layout: one line stating the facts, then one line per location,
-// innermost first: "  at f (line L, column C)" for the failing site and
-// "  at f (line L)" for each call site of the frame chain.
+// Message layout: the sentence of the failing site in the caller's terms
+// (when the call's words have one), one line stating the facts of the
+// check, then one line per location, innermost first:
+// "  at f (line L, column C)" for the failing site and "  at f (line L)"
+// for each call site of the frame chain.
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "runtime/errors.h"
+#include "runtime/site_words.h"
 
 namespace {
 
@@ -34,6 +38,11 @@ class MessageWriter {
     std::snprintf(shortest, sizeof shortest, "%.15g", value);
     if (std::strtod(shortest, nullptr) != value) std::snprintf(shortest, sizeof shortest, "%.17g", value);
     append("%s", shortest);
+  }
+
+  // "1-by-3", as a user reads a size.
+  void appendSize(const int32_T* extents, int count) {
+    for (int k = 0; k < count; ++k) append(k == 0 ? "%d" : "-by-%d", int(extents[k]));
   }
 
   void appendExtents(const int32_T* extents, int count) {
@@ -109,12 +118,46 @@ void writeFirstLine(const RuntimeError& e, MessageWriter& out) {
   }
 }
 
+// Writes the value `name` stands for; false when there is none.
+bool appendPlaceholder(const RuntimeError& e, const CallWords* words, const char* name,
+                       size_t length, MessageWriter& out) {
+  auto is = [&](const char* word) {
+    return std::strlen(word) == length && std::strncmp(word, name, length) == 0;
+  };
+  if (is("value")) return out.appendNumber(e.values[0]), true;
+  if (is("index")) return out.append("%d", int(e.index)), true;
+  if (is("high")) return out.append("%d", int(e.highBound)), true;
+  if (is("extentsA")) return out.appendSize(e.extentsA, e.extentCountA), true;
+  if (is("extentsB")) return out.appendSize(e.extentsB, e.extentCountB), true;
+  for (const CallValue& value : words->values) {
+    if (value.name != nullptr && is(value.name)) return out.appendNumber(value.value), true;
+  }
+  return false;
+}
+
+void writeSentence(const RuntimeError& e, const CallWords* words, const char* sentence,
+                   MessageWriter& out) {
+  for (const char* c = sentence; *c != '\0';) {
+    const char* close = *c == '{' ? std::strchr(c, '}') : nullptr;
+    if (close != nullptr && appendPlaceholder(e, words, c + 1, size_t(close - c - 1), out)) {
+      c = close + 1;
+    } else {
+      out.append("%c", *c++);
+    }
+  }
+}
+
 }  // namespace
 
-void formatErrorMessage(RuntimeError& error) {
+void formatErrorMessage(RuntimeError& error, const CallWords* words) {
   char firstLine[sizeof error.message];
   std::snprintf(firstLine, sizeof firstLine, "%s", error.message);
   MessageWriter out(error.message, sizeof error.message);
+  const char* sentence = findSentence(words, error.siteRecord);
+  if (sentence != nullptr && sentence[0] != '\0') {
+    writeSentence(error, words, sentence, out);
+    out.append("\n");
+  }
   if (firstLine[0] != '\0') {
     out.append("%s", firstLine);  // a first line the raiser wrote itself
   } else {

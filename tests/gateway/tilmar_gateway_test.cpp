@@ -66,13 +66,14 @@ TEST_F(TilmarGateway, ArgumentCountsAreCheckedInputsFirst) {
   one.scalar(1);
   mexhost::CallResult r = module.call(3, one.list());
   EXPECT_EQ("EMLRT:runTime:WrongNumberOfInputs", r.identifier);
-  EXPECT_EQ("2 inputs required for entry-point 'tilmar'.", r.message);
+  EXPECT_EQ("tilmar_mex takes exactly 2 inputs.", r.message);
 
   Inputs two;
   two.column({1, 2}).scalar(1);
   r = module.call(3, two.list());
   EXPECT_EQ("EMLRT:runTime:TooManyOutputArguments", r.identifier);
-  EXPECT_EQ("Too many output arguments for entry-point 'tilmar'.", r.message);
+  EXPECT_EQ("Too many output arguments: tilmar_mex returns fewer outputs than were requested.",
+            r.message);
 }
 
 TEST_F(TilmarGateway, ArgumentsOfTheWrongClassOrShapeAreRejectedByName) {
@@ -112,8 +113,10 @@ TEST_F(TilmarGateway, KernelErrorsArriveWithTheirLocations) {
   in.column({1, 2, 3}).scalar(-1);
   mexhost::CallResult r = module.call(2, in.list());
   EXPECT_EQ("EMLRT:runTime:NegativeValue", r.identifier);
-  EXPECT_EQ("Value -3 must be non-negative.\n  at eye (line 88, column 11)\n  at tilmar (line 5)",
-            r.message);
+  EXPECT_EQ(
+      "s = -1 must be positive: with 3 elements in phivec it gives T = -3 periods.\n"
+      "Value -3 must be non-negative.\n  at eye (line 88, column 11)\n  at tilmar (line 5)",
+      r.message);
 }
 
 TEST_F(TilmarGateway, EveryAllocationFailureEndsCleanly) {

@@ -113,13 +113,14 @@ TEST_F(TilmarnGateway, ArgumentCountsAreCheckedInputsFirst) {
   three.matrix({0.5}, 1, 1).matrix({0.5}, 1, 1).scalar(0);
   mexhost::CallResult r = module.call(4, three.list());
   EXPECT_EQ("EMLRT:runTime:WrongNumberOfInputs", r.identifier);
-  EXPECT_EQ("4 inputs required for entry-point 'tilmarn'.", r.message);
+  EXPECT_EQ("tilmarn_mex takes exactly 4 inputs.", r.message);
 
   Inputs four;
   orderOneExample(four);
   r = module.call(4, four.list());
   EXPECT_EQ("EMLRT:runTime:TooManyOutputArguments", r.identifier);
-  EXPECT_EQ("Too many output arguments for entry-point 'tilmarn'.", r.message);
+  EXPECT_EQ("Too many output arguments: tilmarn_mex returns fewer outputs than were requested.",
+            r.message);
 }
 
 TEST_F(TilmarnGateway, ArgumentsOfTheWrongClassOrShapeAreRejectedByName) {
@@ -163,6 +164,8 @@ TEST_F(TilmarnGateway, KernelErrorsArriveWithTheirLocations) {
   mexhost::CallResult r = module.call(3, noSample.list());
   EXPECT_EQ("EMLRT:runTime:IndexOutOfBounds", r.identifier);
   EXPECT_EQ(
+      "phimat has no rows: the out-of-sample weights of horizon = 1 periods need at least one "
+      "in-sample period.\n"
       "Index 2 is out of bounds for array 'beta' (valid range 1..1).\n"
       "  at tilmarn (line 17, column 39)",
       r.message);

@@ -28,7 +28,7 @@ TEST(Messages, IdentifiedErrorsFillInTheirTypedArguments) {
   RuntimeError error = captureError([&] {
     emlrtErrMsgIdAndTxt(&root, "EMLRT:runTime:WrongNumberOfInputs", 5, 12, 2, 4, 6, "tilmar");
   });
-  EXPECT_STREQ("2 inputs required for entry-point 'tilmar'.", error.message);
+  EXPECT_STREQ("tilmar_mex takes exactly 2 inputs.", error.message);
   ASSERT_EQ(2, error.argumentCount);
   EXPECT_EQ(2, error.arguments[0].integer);
   EXPECT_STREQ("tilmar", error.arguments[1].text);
