@@ -101,17 +101,21 @@ constexpr SiteWords kTilmarnWords[] = {
      "phimat has no columns: every period needs at least one coefficient (size(phimat, 2) = "
      "{s})."},
     {&kStartElement,
-     "ephimat has {E} rows, fewer than the {needed} that horizon = {horizon} and M = {M} need "
-     "(horizon, plus M when M >= 1): row {index} of [phimat; ephimat] is beyond its {high}."},
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed} rows that horizon = "
+     "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
+     "ephimat] lies beyond its {high}."},
     {&kStartRow,
-     "ephimat has {E} rows, fewer than the {needed} that horizon = {horizon} and M = {M} need "
-     "(horizon, plus M when M >= 1): row {index} of [phimat; ephimat] is beyond its {high}."},
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed} rows that horizon = "
+     "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
+     "ephimat] lies beyond its {high}."},
     {&kStepElement,
-     "ephimat has {E} rows, fewer than the {needed} that horizon = {horizon} and M = {M} need "
-     "(horizon, plus M when M >= 1): row {index} of [phimat; ephimat] is beyond its {high}."},
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed} rows that horizon = "
+     "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
+     "ephimat] lies beyond its {high}."},
     {&kStepRow,
-     "ephimat has {E} rows, fewer than the {needed} that horizon = {horizon} and M = {M} need "
-     "(horizon, plus M when M >= 1): row {index} of [phimat; ephimat] is beyond its {high}."},
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed} rows that horizon = "
+     "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
+     "ephimat] lies beyond its {high}."},
     {&kFirstWeight,
      "phimat has no rows: the out-of-sample weights of horizon = {horizon} periods need at "
      "least one in-sample period."},

@@ -116,16 +116,18 @@ constexpr std::array<SiteWords, 26> forecastWords(const ForecastSites& sites, bo
        "the last observed values, so size(postfhi, 2) may be at most numel(ystar)."},
       {&sites.historyTarget, "horizon = {horizon} must be a whole number of 0 or more."},
       {&sites.phiRowIndex,
-       "postphi has {R1} rows, fewer than horizon = {horizon}: step {index} needs row {index}."},
+       "postphi is too short: size(postphi, 1) = {R1} is less than horizon = {horizon} (step "
+       "{index} needs row {index})."},
       {&sites.fhiRowIndex,
-       "postfhi has {R2} rows, fewer than horizon = {horizon}: step {index} needs row {index}."},
+       "postfhi is too short: size(postfhi, 1) = {R2} is less than horizon = {horizon} (step "
+       "{index} needs row {index})."},
       {&sites.unitWeight,
        "postphi has no columns: every step needs at least one lag coefficient (horizon = "
        "{horizon})."},
       {&sites.recursionTarget,
        weightsToYstar
-           ? "ystar is empty: a step's weights run over numel(ystar) + size(postphi, 2) = {high} "
-             "positions, which leave no room after the unit weight; ystar needs at least one "
+           ? "ystar is empty: the weights of a step are kept up to numel(ystar) + size(postphi, "
+             "2) = {high}, which leaves no room after the unit weight; ystar needs at least one "
              "value."
            : "eplus has {ne} elements and ystar {T}: a step's weights did not die out within "
              "numel(ystar) + size(postphi, 2) = {high} positions, so eplus may not be longer "
