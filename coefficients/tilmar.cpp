@@ -62,16 +62,16 @@ constexpr BoundsSiteInfo kBRow = kTilmarSource.bounds(29, 11, "B");
 // numel(phivec) / s, the number of periods.
 constexpr SiteWords kTilmarWords[] = {
     {&kNonIntegerSize,
-     "phivec has {numel(phivec)} elements, which do not split into periods of s = {s}: the "
+     "phivec has {numel(phivec)|element}, not a whole number of periods of s = {s}: the "
      "number of periods numel(phivec) / s = {T} must be a whole number."},
     {&kMaxSize,
-     "phivec has {numel(phivec)} elements in periods of s = {s}, so T = {T} periods: the "
+     "phivec has {numel(phivec)|element} in periods of s = {s}, so T = {T|period}: the "
      "T-by-T outputs Xbeta and B would exceed 2147483647 elements (T may be at most 46340)."},
     {&kEyeRows,
-     "s = {s} must be positive: with {numel(phivec)} elements in phivec it gives T = {T} "
+     "s = {s} must be positive: with {numel(phivec)|element} in phivec it gives T = {T} "
      "periods."},
     {&kEyeColumns,
-     "s = {s} must be positive: with {numel(phivec)} elements in phivec it gives T = {T} "
+     "s = {s} must be positive: with {numel(phivec)|element} in phivec it gives T = {T} "
      "periods."},
     {&kXbetaRows, "The number of periods T = {T} must be a whole number (internal guard)."},
     {&kXbetaColumns, "The number of periods T = {T} must be a whole number (internal guard)."},
@@ -79,40 +79,40 @@ constexpr SiteWords kTilmarWords[] = {
      "s = {s} must be a whole number: a period's block of phivec would start at position "
      "{value}."},
     {&kBetaLengthSign,
-     "The weight row of s + T = {value} positions would be negative (internal guard; s = {s}, "
+     "The weight row of s + T = {value|position} would be negative (internal guard; s = {s}, "
      "T = {T})."},
     {&kBetaLengthValue,
      "s = {s} must be a whole number: each period's weight row would have s + numel(phivec) / s "
-     "= {value} positions."},
+     "= {value|position}."},
     {&kUnitPositionValue, "s = {s} must be a whole number: the unit weight stands at position s."},
     {&kBetaLengthRange,
-     "s = {s} and T = {T} periods give weight rows of s + T positions, more than the largest "
+     "s = {s} and T = {T|period} give weight rows of s + T positions, more than the largest "
      "extent 2147483647: s must be smaller."},
     {&kLoopRange, "The periods 1:T must number T = {T} (internal guard)."},
     {&kBlockIndexShape,
-     "phivec has {numel(phivec)} elements, too few for a block of s = {s} coefficients (internal "
+     "phivec has {numel(phivec)|element}, too few for a block of s = {s} coefficients (internal "
      "guard)."},
     {&kBlockElement,
-     "A period's block reads phivec({index}), beyond its {high} elements (internal guard; "
+     "A period's block reads phivec({index}), beyond its {high|element} (internal guard; "
      "s = {s})."},
     {&kUnitPosition,
-     "The unit weight at position s = {s} lies beyond the weight row's {high} positions "
+     "The unit weight at position s = {s} lies beyond the weight row's {high|position} "
      "(internal guard)."},
     {&kRecursionWindow,
-     "The weight recursion reads beta({index}) of a row of {high} positions (internal guard)."},
+     "The weight recursion reads beta({index}) of a row of {high|position} (internal guard)."},
     {&kRecursionTarget,
-     "The weight recursion writes beta({index}) of a row of {high} positions (internal guard)."},
+     "The weight recursion writes beta({index}) of a row of {high|position} (internal guard)."},
     {&kTailWindow,
-     "The 16-weight tail reads beta({index}) of a row of {high} positions (internal guard)."},
+     "The 16-weight tail reads beta({index}) of a row of {high|position} (internal guard)."},
     {&kCutRange,
-     "The kept weights end at beta({index}) of a row of {high} positions (internal guard)."},
+     "The kept weights end at beta({index}) of a row of {high|position} (internal guard)."},
     {&kTrailingSource,
-     "Row weights for Xbeta read beta({index}) of {high} positions (internal guard)."},
+     "Row weights for Xbeta read beta({index}) of {high|position} (internal guard)."},
     {&kXbetaColumn, "A row of Xbeta is written at column {index} of {high} (internal guard)."},
-    {&kXbetaRow, "Row {index} of Xbeta is written, which has {high} rows (internal guard)."},
-    {&kLeadingSource, "Row weights for B read beta({index}) of {high} positions (internal guard)."},
+    {&kXbetaRow, "Row {index} of Xbeta is written, which has {high|row} (internal guard)."},
+    {&kLeadingSource, "Row weights for B read beta({index}) of {high|position} (internal guard)."},
     {&kBColumn, "A row of B is written at column {index} of {high} (internal guard)."},
-    {&kBRow, "Row {index} of B is written, which has {high} rows (internal guard)."},
+    {&kBRow, "Row {index} of B is written, which has {high|row} (internal guard)."},
     {&kXbetaAssignment,
      "A row of Xbeta of size {extentsA} receives weights of size {extentsB} (internal guard)."},
     {&kBAssignment,

@@ -75,7 +75,7 @@ constexpr BoundsSiteInfo kBRow = kTilmarnSource.bounds(35, 11, "B");
 // rows of ephimat the call needs: horizon, plus M when M >= 1.
 constexpr SiteWords kTilmarnWords[] = {
     {&kMaxSize,
-     "phimat has {T} rows: the T-by-T outputs Xbeta and B would exceed 2147483647 elements "
+     "phimat has {T|row}: the T-by-T outputs Xbeta and B would exceed 2147483647 elements "
      "(size(phimat, 1) may be at most 46340)."},
     {&kHorizonExtent, "horizon = {horizon} is larger than the largest extent 2147483647."},
     {&kColumnExtent,
@@ -89,10 +89,10 @@ constexpr SiteWords kTilmarnWords[] = {
     {&kStepRange, "The product steps 1:M must number M = {M} (internal guard)."},
     {&kHorizonSign, "horizon = {horizon} must be a whole number of 0 or more."},
     {&kHorizonValue, "horizon = {horizon} must be a whole number."},
-    {&kColumnsSign, "M = {M} must be -1 or more: betamat has M + 1 = {value} columns."},
-    {&kColumnsValue, "M = {M} must be a whole number: betamat has M + 1 = {value} columns."},
+    {&kColumnsSign, "M = {M} must be -1 or more: betamat has M + 1 = {value|column}."},
+    {&kColumnsValue, "M = {M} must be a whole number: betamat has M + 1 = {value|column}."},
     {&kStackColumns,
-     "phimat has {s} columns but ephimat has {columns(ephimat)}: both hold one period's "
+     "phimat has {s|column} but ephimat has {columns(ephimat)}: both hold one period's "
      "coefficients per row, so their column counts must agree."},
     {&kStartOrderSign,
      "phimat has no columns: every period needs at least one coefficient (size(phimat, 2) = "
@@ -101,31 +101,31 @@ constexpr SiteWords kTilmarnWords[] = {
      "phimat has no columns: every period needs at least one coefficient (size(phimat, 2) = "
      "{s})."},
     {&kStartElement,
-     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed} rows that horizon = "
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
      "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
      "ephimat] lies beyond its {high}."},
     {&kStartRow,
-     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed} rows that horizon = "
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
      "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
      "ephimat] lies beyond its {high}."},
     {&kStepElement,
-     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed} rows that horizon = "
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
      "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
      "ephimat] lies beyond its {high}."},
     {&kStepRow,
-     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed} rows that horizon = "
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
      "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
      "ephimat] lies beyond its {high}."},
     {&kFirstWeight,
-     "phimat has no rows: the out-of-sample weights of horizon = {horizon} periods need at "
+     "phimat has no rows: the out-of-sample weights of horizon = {horizon|period} need at "
      "least one in-sample period."},
     {&kStepWeight,
-     "M = {M} must be smaller than the {T} rows of phimat: a period's weight row holds only "
-     "size(phimat, 1) + 1 = {high} weights."},
+     "M = {M} must be smaller than the {T|row} of phimat: a period's weight row holds only "
+     "size(phimat, 1) + 1 = {high|weight}."},
     {&kCopiedLengthValue, "M + 1 = {value} must be a whole number (internal guard; M = {M})."},
     {&kCopiedLength,
-     "A row of betamat copies beta({index}) of {high} weights (internal guard; M = {M})."},
-    {&kBetamatRow, "Row {index} of betamat is written, which has {high} rows (internal guard)."},
+     "A row of betamat copies beta({index}) of {high|weight} (internal guard; M = {M})."},
+    {&kBetamatRow, "Row {index} of betamat is written, which has {high|row} (internal guard)."},
     {&kBetamatAssignment,
      "A row of betamat of size {extentsA} receives weights of size {extentsB} (internal guard)."},
     {&kStartIdentityRows,
@@ -137,14 +137,14 @@ constexpr SiteWords kTilmarnWords[] = {
     {&kStepRowColumns,
      "The companion matrix's rows have {extentsA} and {extentsB} columns (internal guard)."},
     {&kTrailingSource,
-     "Row weights for Xbeta read beta({index}) of {high} positions (internal guard)."},
+     "Row weights for Xbeta read beta({index}) of {high|position} (internal guard)."},
     {&kXbetaColumn, "A row of Xbeta is written at column {index} of {high} (internal guard)."},
-    {&kXbetaRow, "Row {index} of Xbeta is written, which has {high} rows (internal guard)."},
+    {&kXbetaRow, "Row {index} of Xbeta is written, which has {high|row} (internal guard)."},
     {&kXbetaAssignment,
      "A row of Xbeta of size {extentsA} receives weights of size {extentsB} (internal guard)."},
-    {&kLeadingSource, "Row weights for B read beta({index}) of {high} positions (internal guard)."},
+    {&kLeadingSource, "Row weights for B read beta({index}) of {high|position} (internal guard)."},
     {&kBColumn, "A row of B is written at column {index} of {high} (internal guard)."},
-    {&kBRow, "Row {index} of B is written, which has {high} rows (internal guard)."},
+    {&kBRow, "Row {index} of B is written, which has {high|row} (internal guard)."},
     {&kBAssignment,
      "A row of B of size {extentsA} receives weights of size {extentsB} (internal guard)."},
     {&kLoopOverflowSite,

@@ -107,12 +107,12 @@ constexpr std::array<SiteWords, 26> forecastWords(const ForecastSites& sites, bo
        "2147483647."},
       {&sites.pathLengthValue,
        "horizon = {horizon} must be a whole number: the path would hold size(postfhi, 2) + "
-       "horizon = {value} values."},
+       "horizon = {value|value}."},
       {&sites.pathLengthSign,
        "horizon = {horizon} must be a whole number of 0 or more: the path would hold "
-       "size(postfhi, 2) + horizon = {value} values."},
+       "size(postfhi, 2) + horizon = {value|value}."},
       {&sites.historySource,
-       "postfhi has {nf} columns, more than the {T} values of ystar: each column weights one of "
+       "postfhi has {nf|column}, more than the {T|value} of ystar: each column weights one of "
        "the last observed values, so size(postfhi, 2) may be at most numel(ystar)."},
       {&sites.historyTarget, "horizon = {horizon} must be a whole number of 0 or more."},
       {&sites.phiRowIndex,
@@ -129,22 +129,22 @@ constexpr std::array<SiteWords, 26> forecastWords(const ForecastSites& sites, bo
            ? "ystar is empty: the weights of a step are kept up to numel(ystar) + size(postphi, "
              "2) = {high}, which leaves no room after the unit weight; ystar needs at least one "
              "value."
-           : "eplus has {ne} elements and ystar {T}: a step's weights did not die out within "
-             "numel(ystar) + size(postphi, 2) = {high} positions, so eplus may not be longer "
+           : "eplus has {ne|element} and ystar {T}: a step's weights did not die out within "
+             "numel(ystar) + size(postphi, 2) = {high|position}, so eplus may not be longer "
              "than ystar, nor empty unless the weights die out in time."},
       {&sites.weightTrim,
        weightsToYstar
            ? "The weights kept end at beta({index}) of {high} (internal guard)."
-           : "eplus has {ne} elements, more than the {T} values of ystar: eplus may not be "
+           : "eplus has {ne|element}, more than the {T|value} of ystar: eplus may not be "
              "longer than ystar (the weights reach only numel(ystar) + size(postphi, 2) = "
-             "{high} positions)."},
+             "{high|position})."},
       {&sites.shockOrientation,
        "eplus has a single element but horizon = {horizon}: from step 2 on no shock remains, "
        "which a one-element eplus cannot give; eplus needs 2 or more elements when horizon is "
        "2 or more."},
       {&sites.shockOperands,
        weightsToYstar
-           ? "eplus has {ne} elements but ystar has {T}: vendrikn_mex needs one shock per "
+           ? "eplus has {ne|element} but ystar has {T}: vendrikn_mex needs one shock per "
              "observed value, numel(eplus) = numel(ystar)."
            : guard},
       {&sites.historyLengths, guard},

@@ -23,7 +23,7 @@ constexpr ErrorSiteInfo kEmpty = kMinOrMaxSource.error(81, 19);
 
 constexpr SiteWords kMaxIgnoringNanSentences[] = {
     {&kEmpty,
-     "There are no roots to take the largest modulus of: parvec has {numel(parvec)} elements and p "
+     "There are no roots to take the largest modulus of: parvec has {numel(parvec)|element} and p "
      "= {p}, so there is no period or a period has no coefficient; p must be a whole number of at "
      "least 1 and parvec must hold at least one period."},
 };

@@ -47,10 +47,10 @@ constexpr BoundsSiteInfo kRootvecBounds = kOrvaneSource.bounds(8, 5, "rootvec");
 // What each site tells the caller when its check fails.
 constexpr SiteWords kOrvaneWords[] = {
     {&kPeriodCountSign,
-     "p = {p} must be a positive whole number: parvec has {numel(parvec)} elements, so "
-     "numel(parvec) / p = {value} periods."},
+     "p = {p} must be a positive whole number: parvec has {numel(parvec)|element}, so "
+     "numel(parvec) / p = {value|period}."},
     {&kPeriodCountValue,
-     "parvec has {numel(parvec)} elements, which do not split into periods of p = {p}: p "
+     "parvec has {numel(parvec)|element}, not a whole number of periods of p = {p}: p "
      "must be a positive whole number and numel(parvec) / p = {value} a whole number of periods."},
     {&kIndexValue,
      "p = {p} must be a whole number: a period's coefficients would start at the fractional "
@@ -58,9 +58,9 @@ constexpr SiteWords kOrvaneWords[] = {
     {&kSliceShape,
      "parvec has {numel(parvec)} element, too few for a period of p = {p} coefficients."},
     {&kIndexBounds,
-     "parvec has {high} elements, fewer than a period of p = {p} coefficients needs: a "
+     "parvec has {high|element}, fewer than a period of p = {p} coefficients needs: a "
      "period reads parvec({index})."},
-    {&kRootvecBounds, "Period {index} is stored beyond the {high} periods (internal guard)."},
+    {&kRootvecBounds, "Period {index} is stored beyond the {high|period} (internal guard)."},
     {&kLoopRange, "The periods 1:T must number numel(parvec) / p (internal guard)."},
     {&kRootvecCreation, kAllocatesOnly},
     {&kCoefvecCreation, kAllocatesOnly},

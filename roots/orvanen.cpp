@@ -49,7 +49,7 @@ constexpr SiteWords kOrvanenWords[] = {
     {&kSliceShape,
      "parvec has {numel(parvec)} element, too few for a period of p = {p} coefficients."},
     {&kIndexBounds,
-     "parvec has {high} elements and ran out at parvec({index}) before a period had a root "
+     "parvec has {high|element} and ran out at parvec({index}) before a period had a root "
      "of modulus 1 or more: numel(parvec) must be a whole number of periods of p = {p} "
      "coefficients."},
     {&kCoefvecCreation, kAllocatesOnly},

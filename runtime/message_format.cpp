@@ -118,21 +118,41 @@ void writeFirstLine(const RuntimeError& e, MessageWriter& out) {
   }
 }
 
-// Writes the value `name` stands for; false when there is none.
-bool appendPlaceholder(const RuntimeError& e, const CallWords* words, const char* name,
-                       size_t length, MessageWriter& out) {
+// The number `name` stands for: a fact of the check or a value of the call.
+bool lookUpNumber(const RuntimeError& e, const CallWords* words, const char* name, size_t length,
+                  real_T& number) {
   auto is = [&](const char* word) {
     return std::strlen(word) == length && std::strncmp(word, name, length) == 0;
   };
-  if (is("value")) return out.appendNumber(e.values[0]), true;
-  if (is("index")) return out.append("%d", int(e.index)), true;
-  if (is("high")) return out.append("%d", int(e.highBound)), true;
-  if (is("extentsA")) return out.appendSize(e.extentsA, e.extentCountA), true;
-  if (is("extentsB")) return out.appendSize(e.extentsB, e.extentCountB), true;
+  if (is("value")) return number = e.values[0], true;
+  if (is("index")) return number = e.index, true;
+  if (is("high")) return number = e.highBound, true;
   for (const CallValue& value : words->values) {
-    if (value.name != nullptr && is(value.name)) return out.appendNumber(value.value), true;
+    if (value.name != nullptr && is(value.name)) return number = value.value, true;
   }
   return false;
+}
+
+// Writes what the placeholder `name` stands for; false when nothing.
+// `{n|noun}` writes the number with the noun, plural unless it is 1.
+bool appendPlaceholder(const RuntimeError& e, const CallWords* words, const char* name,
+                       size_t length, MessageWriter& out) {
+  const char* bar = static_cast<const char*>(std::memchr(name, '|', length));
+  const size_t nameLength = bar != nullptr ? size_t(bar - name) : length;
+  if (bar == nullptr && length == 8 && std::strncmp(name, "extentsA", 8) == 0) {
+    return out.appendSize(e.extentsA, e.extentCountA), true;
+  }
+  if (bar == nullptr && length == 8 && std::strncmp(name, "extentsB", 8) == 0) {
+    return out.appendSize(e.extentsB, e.extentCountB), true;
+  }
+  real_T number = 0.0;
+  if (!lookUpNumber(e, words, name, nameLength, number)) return false;
+  out.appendNumber(number);
+  if (bar != nullptr) {
+    const int nounLength = int(length - nameLength - 1);
+    out.append(" %.*s%s", nounLength, bar + 1, number == 1.0 ? "" : "s");
+  }
+  return true;
 }
 
 void writeSentence(const RuntimeError& e, const CallWords* words, const char* sentence,

@@ -8,6 +8,7 @@
 // `{numel(phivec)}`) or for a fact of the failed check: `{value}` (the
 // value a value check rejected), `{index}` and `{high}` (bounds),
 // `{extentsA}` and `{extentsB}` (the compared sizes, "1-by-3").
+// `{name|noun}` writes the number with the noun: "1 row", "5 rows".
 #pragma once
 
 #include <cstddef>

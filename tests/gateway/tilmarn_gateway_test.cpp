@@ -164,7 +164,7 @@ TEST_F(TilmarnGateway, KernelErrorsArriveWithTheirLocations) {
   mexhost::CallResult r = module.call(3, noSample.list());
   EXPECT_EQ("EMLRT:runTime:IndexOutOfBounds", r.identifier);
   EXPECT_EQ(
-      "phimat has no rows: the out-of-sample weights of horizon = 1 periods need at least one "
+      "phimat has no rows: the out-of-sample weights of horizon = 1 period need at least one "
       "in-sample period.\n"
       "Index 2 is out of bounds for array 'beta' (valid range 1..1).\n"
       "  at tilmarn (line 17, column 39)",
