@@ -13,10 +13,10 @@
 
 #include "comparison.h"
 #include "fixtures.h"
+#include "fixtures/forecast_reference.h"
+#include "fixtures/records.h"
 #include "forecast/vendrik.h"
 #include "forecast/vendrikn.h"
-#include "support/forecast_reference.h"
-#include "support/records.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "coefficients/tilmar.h"
 #include "fixtures.h"
-#include "support/records.h"
+#include "fixtures/records.h"
 
 namespace {
 

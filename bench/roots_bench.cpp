@@ -13,9 +13,9 @@
 
 #include "comparison.h"
 #include "fixtures.h"
+#include "fixtures/records.h"
 #include "lapack.h"
 #include "roots/orvane.h"
-#include "support/records.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "coefficients/tilmar.h"
 #include "comparison.h"
 #include "fixtures.h"
-#include "support/records.h"
+#include "fixtures/records.h"
 
 namespace {
 

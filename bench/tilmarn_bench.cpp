@@ -13,8 +13,8 @@
 #include "coefficients/tilmarn.h"
 #include "comparison.h"
 #include "fixtures.h"
+#include "fixtures/records.h"
 #include "runtime/blas.h"
-#include "support/records.h"
 
 namespace {
 

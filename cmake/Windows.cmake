@@ -10,10 +10,10 @@
 # MATLAB nothing of that build can run, so no test is built for it.
 set(TVP_NATIVE_DIR ${CMAKE_BINARY_DIR}/windows)
 set(TVP_MODULE_SUFFIX .mexw64)
-set(MATLAB_ROOT "" CACHE PATH "A MATLAB installation to build the Windows modules against")
-
-if(MATLAB_ROOT)
-  set(TVP_MATLAB ON)
+if(TVP_MATLAB)
+  if(NOT MATLAB_ROOT)
+    message(FATAL_ERROR "TVP_MATLAB: name the installation with -DMATLAB_ROOT=<folder>")
+  endif()
   set(TVP_HOSTS matlab)
   set(TVP_TESTS OFF)
   set(MATLAB_INCLUDE_DIR ${MATLAB_ROOT}/extern/include)
@@ -35,7 +35,6 @@ if(MATLAB_ROOT)
   set(blas_library ${MATLAB_libmwblas})
   message(STATUS "Windows modules against MATLAB at ${MATLAB_ROOT}")
 else()
-  set(TVP_MATLAB OFF)
   set(blas_library libmwblas)  # the standalone host's stand-in, host/windows.cmake
 endif()
 

@@ -32,22 +32,28 @@ constexpr SiteWords kEyeSentences[] = {
 }  // namespace
 
 constexpr SiteWordsTable kEyeWords = wordsTable(kEyeSentences);
+const IdentifiedMessage kNonIntegerSizeMessage = {
+    "Coder:MATLAB:NonIntegerInput", "Size arguments must be integers in the range {1} to {2}."};
+const IdentifiedMessage kMaxSizeMessage = {
+    "Coder:MATLAB:pmaxsize", "The requested array would have more than 2147483647 elements."};
 
 void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity) {
   const CallFrame sizeArgFrame = nestedFrame(frame, &kSizeArgCall);
   if (muDoubleScalarIsNaN(n)) {
-    emlrtErrorWithMessageIdR2012b(&sizeArgFrame, &kNonIntegerSize, "Coder:MATLAB:NonIntegerInput",
-                                  4, 12, INT32_MIN, 12, INT32_MAX);
+    raiseIdentifiedError(&sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4, 12, INT32_MIN,
+                         12, INT32_MAX);
   }
   // Only the size itself is tested here; n * n is left to the growth.
-  if (n > 0.0 && n > 2147483647.0) {
-    emlrtErrorWithMessageIdR2012b(&sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+  if (n > 0.0 && n > kLargestExtent) {
+    raiseIdentifiedError(&sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
   }
   checkNonNegative(n, kRows, frame);
   checkNonNegative(n, kColumns, frame);
-  const int32_T count = toInt32(n);
-  resize2D(frame, identity, count, count, &kGrowth);
-  const int32_T cells = count * count;
-  for (int32_T k = 0; k < cells; ++k) identity->data[k] = 0.0;
-  for (int32_T k = 0; k < count; ++k) identity->data[k + count * k] = 1.0;
+  fillIdentity(frame, toInt32(n), identity, kGrowth);
+}
+
+void fillIdentity(const CallFrame* frame, int32_T count, emxDynArray_real_T* identity,
+                  const ErrorSiteInfo& growth) {
+  resizeZeros2D(frame, identity, count, count, &growth);
+  for (int32_T k = 0; k < count; ++k) identity->data[k + int64_t(count) * k] = 1.0;
 }

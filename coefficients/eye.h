@@ -14,3 +14,11 @@ void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity);
 
 // What the identity's failing sites tell the caller.
 extern const SiteWordsTable kEyeWords;
+// The size-argument errors of eye, which tilmar and tilmarn raise too.
+extern const IdentifiedMessage kNonIntegerSizeMessage;  // two integer arguments: the range
+extern const IdentifiedMessage kMaxSizeMessage;
+
+// identity <- the identity matrix of `count` rows, a size its caller has
+// checked; `growth` is the caller's site for growing the record.
+void fillIdentity(const CallFrame* frame, int32_T count, emxDynArray_real_T* identity,
+                  const ErrorSiteInfo& growth);

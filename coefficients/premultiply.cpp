@@ -32,6 +32,11 @@ constexpr SiteWords kPremultiplySentences[] = {
 constexpr SiteWordsTable kPremultiplyWords = wordsTable(kPremultiplySentences);
 
 namespace {
+constexpr IdentifiedMessage kScalarExpansionMessage = {
+    "Coder:toolbox:mtimes_noDynamicScalarExpansion",
+    "Inner matrix dimensions must agree; a variable-size scalar operand is not expanded."};
+constexpr IdentifiedMessage kInnerDimensionMessage = {"Coder:MATLAB:innerdim",
+                                                      "Inner matrix dimensions must agree."};
 
 bool isScalar(const emxDynArray_real_T* a) { return a->size[0] == 1 && a->size[1] == 1; }
 
@@ -49,10 +54,9 @@ void requireMatchingInnerDimensions(const CallFrame* frame, const emxDynArray_re
   if (A->size[1] == right->size[0]) return;
   const CallFrame helperFrame = nestedFrame(frame, &kDimensionTestCall);
   if (isScalar(A) || isScalar(right)) {
-    emlrtErrorWithMessageIdR2012b(&helperFrame, &kScalarExpansion,
-                                  "Coder:toolbox:mtimes_noDynamicScalarExpansion", 0);
+    raiseIdentifiedError(&helperFrame, &kScalarExpansion, kScalarExpansionMessage, 0);
   }
-  emlrtErrorWithMessageIdR2012b(&helperFrame, &kInnerDimension, "Coder:MATLAB:innerdim", 0);
+  raiseIdentifiedError(&helperFrame, &kInnerDimension, kInnerDimensionMessage, 0);
 }
 
 // Y(r, c) = right(1, c) * A(r, 1) + ... + right(k, c) * A(r, k), each
@@ -100,8 +104,8 @@ void blasProduct(const CallFrame* frame, const emxDynArray_real_T* A,
 
 }  // namespace
 
-void mtimes(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
-            ProductWork& work, const ErrorSiteInfo& growth) {
+void premultiply(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
+                 ProductWork& work, const ErrorSiteInfo& growth) {
   // No size threshold: only a single inner row or column stays in the loop.
   if (A->size[1] == 1 || F->size[0] == 1) {
     copyMatrix(frame, F, work.copy, growth);

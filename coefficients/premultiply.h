@@ -1,4 +1,4 @@
-// mtimes: the matrix product F <- A * F of the companion-product kernel.
+// premultiply: the matrix product F <- A * F of the companion-product kernel.
 //
 // `frame` is the caller's frame at the product. No operand overlaps the
 // result: the plain loop reads a copy of F in `work.copy`; the BLAS writes
@@ -18,8 +18,8 @@ struct ProductWork {
 };
 
 // `growth` is the caller's site for growing F and the work arrays.
-void mtimes(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
-            ProductWork& work, const ErrorSiteInfo& growth);
+void premultiply(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
+                 ProductWork& work, const ErrorSiteInfo& growth);
 
 // What the product's failing sites tell the caller.
 extern const SiteWordsTable kPremultiplyWords;

@@ -1,13 +1,13 @@
 #include "coefficients/tilmar.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <cstring>
 
+#include "coefficients/eye.h"
 #include "coefficients/weight_block.h"
+#include "coefficients/weight_recursion.h"
 #include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
-#include "runtime/errors.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
@@ -128,6 +128,7 @@ const SiteWordsTable* const kTilmarTables[] = {&kTilmarTable, &kLoopOverflowWord
 const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
                                            kXbetaAssignment};
 const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment};
+const WeightRecursionSites kRecursionSites = {kRecursionWindow, kRecursionTarget, kTailWindow};
 
 // The work arrays of one call. The products of a step are added up as they
 // are formed (the same products, summed in the same order), beta is cut in
@@ -146,21 +147,14 @@ struct WorkArrays {
 void validatePeriodCount(const CallFrame* frame, const CallFrame* sizeArgFrame, real_T s,
                          real_T T) {
   if (muDoubleScalarIsInf(T) || muDoubleScalarFloor(T) != T || T < -2147483648.0 ||
-      T > 2147483647.0) {
-    emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kNonIntegerSize, "Coder:MATLAB:NonIntegerInput",
-                                  4, 12, INT32_MIN, 12, INT32_MAX);
+      T > kLargestExtent) {
+    raiseIdentifiedError(sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4, 12, INT32_MIN,
+                         12, INT32_MAX);
   }
-  if (T > 0.0 && T * T > 2147483647.0) {
-    emlrtErrorWithMessageIdR2012b(sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+  if (T > 0.0 && T * T > kLargestExtent) {
+    raiseIdentifiedError(sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
   }
-  if (T >= 1.0 && s + T > 2147483647.0) {
-    RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
-    std::snprintf(error.message, sizeof error.message,
-                  "The weight row length s + T = %.17g exceeds the largest extent 2147483647.",
-                  s + T);
-    setErrorSite(error, &kBetaLengthRange);
-    raiseRuntimeError(frame, error);
-  }
+  if (T >= 1.0) checkExtent(s + T, kBetaLengthRange, frame, "weight row length s + T");
 }
 
 // B <- eye(T) and Xbeta <- zeros(T, T).
@@ -168,9 +162,7 @@ void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B) {
   checkNonNegative(T, kEyeRows, eyeFrame);
   checkNonNegative(T, kEyeColumns, eyeFrame);
-  const int32_T count = toInt32(T);
-  resizeZeros2D(eyeFrame, B, count, count, &kGrowth);
-  for (int32_T k = 0; k < count; ++k) B->data[k + int64_t(count) * k] = 1.0;
+  fillIdentity(eyeFrame, toInt32(T), B, kGrowth);
 
   const int32_T rows = checkInteger(T, kXbetaRows, frame);
   const int32_T columns = checkInteger(T, kXbetaColumns, frame);
@@ -191,16 +183,6 @@ void takeBlock(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T 
   }
 }
 
-// Mean absolute value of beta(k - 15 .. k), summed from position k down;
-// `weights` holds the `length` positions of beta.
-real_T tailMean(const CallFrame* frame, const real_T* weights, int32_T length, int32_T k) {
-  checkBoundsDescending(k, 16, length, kTailWindow, frame);
-  const real_T* last = weights + (k - 1);
-  real_T total = muDoubleScalarAbs(last[0]);
-  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(last[-q]);
-  return total / 16.0;
-}
-
 // The weight positions that have been computed.
 struct Expansion {
   int32_T unit;  // position s of psi0
@@ -209,10 +191,8 @@ struct Expansion {
 
 // Fills beta with the period's weights: s - 1 leading zeros, the unit
 // weight at position s, then psi1, psi2, ... until the tail mean drops
-// below 1e-10 or the row is full. Kept out of line: inlined into the
-// period loop, its own loop runs short of registers.
-[[gnu::noinline]] Expansion expandWeights(const CallFrame* frame, real_T s, real_T T,
-                                          WorkArrays& work) {
+// below 1e-10 or the row is full.
+Expansion expandWeights(const CallFrame* frame, real_T s, real_T T, WorkArrays& work) {
   emxDynArray_real_T* beta = work.beta;
   const emxDynArray_real_T* phi = work.phi;
   const int32_T L = phi->size[1];
@@ -227,24 +207,9 @@ struct Expansion {
       checkBounds(checkInteger(s, kUnitPositionValue, frame), length, kUnitPosition, frame);
   weights[unit - 1] = 1.0;
 
-  // beta(k) = beta(k - 1) * phi(1) + ... + beta(k - L) * phi(L).
-  const real_T* coefficients = phi->data;
-  int32_T k = unit;
-  real_T tail = 1.0;
-  bool finished = false;
-  while (!finished) {
-    ++k;
-    checkBoundsDescending(k - 1, L, length, kRecursionWindow, frame);
-    real_T total = 0.0;
-    if (L > 0) {
-      total = weights[k - 2] * coefficients[0];
-      for (int32_T l = 2; l <= L; ++l) total += weights[k - l - 1] * coefficients[l - 1];
-    }
-    weights[checkBounds(k, length, kRecursionTarget, frame) - 1] = total;
-    if (k >= 16) tail = tailMean(frame, weights, length, k);
-    finished = tail < 1e-10 || real_T(k) == s + T;
-    pollInterrupt(frame);
-  }
+  const LagCoefficients coefficients{phi->data, 1, L};
+  const int32_T k = expandWeightRecursion(frame, kRecursionSites, coefficients, weights, length,
+                                          unit, length);
   work.betaDirty = k;  // the clearing above covered everything before
   return Expansion{unit, k};
 }

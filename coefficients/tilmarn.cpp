@@ -1,14 +1,12 @@
 #include "coefficients/tilmarn.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "coefficients/companion_matrix.h"
 #include "coefficients/eye.h"
 #include "coefficients/premultiply.h"
 #include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
-#include "runtime/errors.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
@@ -173,8 +171,6 @@ const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbeta
                                            kXbetaAssignment};
 const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment};
 
-constexpr real_T kLargestExtent = 2147483647.0;
-
 // The work arrays of one call, created once and resized as needed.
 struct WorkArrays {
   emxDynArray_real_T* phimatl;  // phimat stacked on ephimat
@@ -189,15 +185,6 @@ bool isWholeNonNegative(real_T value) {
   return value >= 0.0 && !muDoubleScalarIsInf(value) && muDoubleScalarFloor(value) == value;
 }
 
-[[noreturn]] void raiseBeyondInt32(const CallFrame* frame, const char* what, real_T value,
-                                   const ErrorSiteInfo& site) {
-  RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
-  std::snprintf(error.message, sizeof error.message,
-                "The count %s = %.17g exceeds the largest extent 2147483647.", what, value);
-  setErrorSite(error, &site);
-  raiseRuntimeError(frame, error);
-}
-
 // horizon, M + 1, T + E and T + horizon become extents and loop counts;
 // whole numbers among them that do not fit 32 bits are rejected before
 // any extent is set, each at the site of its first use. A count is tested
@@ -206,17 +193,15 @@ bool isWholeNonNegative(real_T value) {
 void rejectCountsBeyondInt32(const CallFrame* frame, const emxDynArray_real_T* phimat,
                              const emxDynArray_real_T* ephimat, real_T M, real_T horizon) {
   if (!isWholeNonNegative(horizon)) return;  // the checks at (8, 17) report it
-  if (horizon > kLargestExtent) raiseBeyondInt32(frame, "horizon", horizon, kHorizonExtent);
+  checkExtent(horizon, kHorizonExtent, frame, "count horizon");
   const real_T columns = M + 1.0;
   if (!isWholeNonNegative(columns)) return;  // the checks at (8, 25) report it
-  if (columns > kLargestExtent) raiseBeyondInt32(frame, "M + 1", columns, kColumnExtent);
+  checkExtent(columns, kColumnExtent, frame, "count M + 1");
   if (phimat->size[1] != ephimat->size[1]) return;  // the stacking reports it
   const real_T T = phimat->size[0];
   const real_T stackedRows = T + real_T(ephimat->size[0]);
-  if (stackedRows > kLargestExtent) raiseBeyondInt32(frame, "T + E", stackedRows, kStackCreation);
-  if (T + horizon > kLargestExtent) {
-    raiseBeyondInt32(frame, "T + horizon", T + horizon, kPeriodRange);
-  }
+  checkExtent(stackedRows, kStackCreation, frame, "count T + E");
+  checkExtent(T + horizon, kPeriodRange, frame, "count T + horizon");
 }
 
 // B <- eye(T), Xbeta <- zeros(T, T), betamat <- zeros(horizon, M + 1).
@@ -224,8 +209,7 @@ void initialiseOutputs(const CallFrame* frame, int32_T T, real_T M, real_T horiz
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B,
                        emxDynArray_real_T* betamat) {
   const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
-  resizeZeros2D(&eyeFrame, B, T, T, &kGrowth);
-  for (int32_T k = 0; k < T; ++k) B->data[k + int64_t(T) * k] = 1.0;
+  fillIdentity(&eyeFrame, T, B, kGrowth);
 
   resizeZeros2D(frame, Xbeta, T, T, &kGrowth);
 
@@ -269,7 +253,7 @@ void multiplyForward(const CallFrame* frame, int32_T i, real_T M, int32_T steps,
   guardCountedLoop(frame, steps);
   for (int32_T j = 1; j <= steps; ++j) {
     buildCompanionMatrix(frame, work.phimatl, i + j, kStepSites, work.companion, work.step);
-    mtimes(&productFrame, work.step, work.F, work.product, kGrowth);
+    premultiply(&productFrame, work.step, work.F, work.product, kGrowth);
     const int32_T position = checkBounds(j + 2, work.beta->size[1], kStepWeight, frame);
     work.beta->data[position - 1] = work.F->data[0];
     pollInterrupt(frame);
@@ -313,7 +297,7 @@ void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
   if (T > 0 && real_T(T) * real_T(T) > kLargestExtent) {
     const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
     const CallFrame sizeArgFrame = nestedFrame(&eyeFrame, &kSizeArgCall);
-    emlrtErrorWithMessageIdR2012b(&sizeArgFrame, &kMaxSize, "Coder:MATLAB:pmaxsize", 0);
+    raiseIdentifiedError(&sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
   }
   rejectCountsBeyondInt32(frame, phimat, ephimat, M, horizon);
   initialiseOutputs(frame, T, M, horizon, Xbeta, B, betamat);

@@ -32,6 +32,9 @@ constexpr ErrorSiteInfo kPairArrays = kXgeevSource.error(1, 34);
 constexpr ErrorSiteInfo kResultGrowth = kEigSource.error(1, 1);
 constexpr ErrorSiteInfo kDimensionsAgree = SiteSource{"rdivide", RDIVIDE_FILE}.error(13, 15);
 
+constexpr IdentifiedMessage kDimensionsMessage = {"MATLAB:dimagree",
+                                                  "Matrix dimensions must agree."};
+
 // The frames the driver's calls run in, from eig's own down to the
 // generalized driver's.
 struct DriverFrames {
@@ -53,6 +56,9 @@ constexpr SiteWords kEigSentences[] = {
 }  // namespace
 
 constexpr SiteWordsTable kEigWords = wordsTable(kEigSentences);
+const IdentifiedMessage kNoConvergenceWarning = {
+    "MATLAB:eig:NoConvergence",
+    "The eigenvalue iteration did not converge; the eigenvalues it did not find are NaN."};
 
 void createEigWork(const CallFrame* frame, EigWork& work) {
   emxInit_creal_T(frame, &work.alpha, 1, &kPairArrays, true);
@@ -87,13 +93,13 @@ void eig(const CallFrame* frame, const emxDynArray_creal_T* A, emxDynArray_creal
   const int32_T n = alpha->size[0];
   if (n != beta->size[0]) {
     const CallFrame divisionFrame = nestedFrame(frame, &kDivisionCall);
-    emlrtErrorWithMessageIdR2012b(&divisionFrame, &kDimensionsAgree, "MATLAB:dimagree", 0);
+    raiseIdentifiedError(&divisionFrame, &kDimensionsAgree, kDimensionsMessage, 0);
   }
   resize1D(frame, e, n, &kResultGrowth);
   for (int32_T k = 0; k < n; ++k) e->data[k] = eml_div(alpha->data[k], beta->data[k]);
 
   if (info != 0) {
     const CallFrame warningFrame = nestedFrame(frame, &kWarningCall);
-    eml_warning(&warningFrame, "MATLAB:eig:NoConvergence");
+    eml_warning(&warningFrame, kNoConvergenceWarning);
   }
 }

@@ -19,6 +19,9 @@ struct EigWork {
   emxDynArray_int32_T* rscale;
   QzWork qz;
 };
+// The warning the driver issues when the iteration gives up.
+extern const IdentifiedMessage kNoConvergenceWarning;
+
 void createEigWork(const CallFrame* frame, EigWork& work);
 void releaseEigWork(EigWork& work);
 

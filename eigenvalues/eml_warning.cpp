@@ -31,7 +31,7 @@ constexpr SiteWords kEmlWarningSentences[] = {
 
 constexpr SiteWordsTable kEmlWarningWords = wordsTable(kEmlWarningSentences);
 
-void eml_warning(const CallFrame* frame, const char* identifier) {
+void eml_warning(const CallFrame* frame, const IdentifiedMessage& message) {
   const CallFrame warningFrame = nestedFrame(frame, &kWarningBody);
-  issueWarning(&warningFrame, identifier, &kMessageCall, &kWarningCall);
+  issueWarning(&warningFrame, message, &kMessageCall, &kWarningCall);
 }

@@ -24,6 +24,15 @@ real_T amax(const creal_T& x) {
   return re > im ? re : im;
 }
 
+// One scaling step of f, g and their larger component by `factor`.
+void scaleBoth(creal_T& fs, creal_T& gs, real_T& scale, real_T factor) {
+  fs.re *= factor;
+  fs.im *= factor;
+  gs.re *= factor;
+  gs.im *= factor;
+  scale *= factor;
+}
+
 }  // namespace
 
 void eml_matlab_zlartg(const creal_T& f, const creal_T& g, real_T* c, creal_T* s, creal_T* r) {
@@ -35,11 +44,7 @@ void eml_matlab_zlartg(const creal_T& f, const creal_T& g, real_T* c, creal_T* s
   int32_T count = 0;
   if (scale >= kBig) {
     do {
-      fs.re *= kSmall;
-      fs.im *= kSmall;
-      gs.re *= kSmall;
-      gs.im *= kSmall;
-      scale *= kSmall;
+      scaleBoth(fs, gs, scale, kSmall);
       ++count;
     } while (scale >= kBig);
   } else if (scale <= kSmall) {
@@ -50,11 +55,7 @@ void eml_matlab_zlartg(const creal_T& f, const creal_T& g, real_T* c, creal_T* s
       return;
     }
     do {
-      fs.re *= kBig;
-      fs.im *= kBig;
-      gs.re *= kBig;
-      gs.im *= kBig;
-      scale *= kBig;
+      scaleBoth(fs, gs, scale, kBig);
       --count;
     } while (scale <= kSmall);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "coefficients/weight_recursion.h"
 #include "forecast/sum.h"
 #include "runtime/checks.h"
 #include "runtime/errors.h"
@@ -50,7 +51,7 @@ int32_T sizePath(const CallFrame* frame, const ForecastSites& sites, int32_T nf,
   checkNonNegative(N, sites.pathLengthSign, frame);
   const int32_T length = checkInteger(N, sites.pathLengthValue, frame);
   // The integer check passes whole numbers of any size.
-  if (N > 2147483647.0) raiseSizeOverflow(frame, &sites.pathLengthRange);
+  checkExtent(N, sites.pathLengthRange, frame);
   resize2D(frame, forecasts, 1, length, &sites.growth);
   std::fill_n(forecasts->data, length, 0.0);
   return length;
@@ -78,33 +79,12 @@ CoefficientRow takeRow(const CallFrame* frame, const emxDynArray_real_T* matrix,
   return CoefficientRow{matrix->data + (row - 1), rows, {1, matrix->size[1]}};
 }
 
-constexpr real_T kTailLimit = 1e-10;
-
-// Whether the mean absolute value of beta(j - 15 .. j), summed from
-// position j down, is below kTailLimit; all sixteen positions are checked
-// before any is read. `weights` holds the `length` positions of beta.
-// Rounding keeps a sum of non-negative terms at least as large as each
-// term, and dividing it by 16 is exact there, so while the newest weight
-// alone is 16 * kTailLimit or more the mean cannot be below the limit and
-// is not formed. A NaN mean is never below it.
-bool tailBelowLimit(const CallFrame* frame, const ForecastSites& sites, const real_T* weights,
-                    int32_T length, int32_T j) {
-  checkBoundsDescending(j, 16, length, sites.tailWindow, frame);
-  const real_T* last = weights + (j - 1);
-  if (muDoubleScalarAbs(last[0]) >= 16.0 * kTailLimit) return false;
-  real_T total = muDoubleScalarAbs(last[0]);
-  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(last[-q]);
-  return total / 16.0 < kTailLimit;
-}
-
 // Fills beta (1 x (T + na)) with na - 1 leading zeros, the unit weight at
 // position na and then psi_1, psi_2, ... until the tail mean drops below
 // 1e-10 or position lags + na is filled. Returns that last position, the
-// end of the weights the step keeps. Kept out of line: inlined into the
-// step, its loop runs short of registers and keeps the tail mean in memory.
-[[gnu::noinline]] int64_t expandWeights(const CallFrame* frame, const ForecastSites& sites,
-                                        int32_T lags, int32_T T, const CoefficientRow& phiRow,
-                                        WorkRows& work) {
+// end of the weights the step keeps.
+int64_t expandWeights(const CallFrame* frame, const ForecastSites& sites, int32_T lags, int32_T T,
+                      const CoefficientRow& phiRow, WorkRows& work) {
   emxDynArray_real_T* beta = work.beta;
   const int32_T na = phiRow.extents[1];
 
@@ -122,26 +102,12 @@ bool tailBelowLimit(const CallFrame* frame, const ForecastSites& sites, const re
   // that the check of position j lets through.
   const int32_T windowExtents[2] = {1, na};
   checkSizeEqND(phiRow.extents, windowExtents, sites.recursionOperands, frame);
-  const CallFrame sumFrame = nestedFrame(frame, &sites.recursionSum);
-  const real_T* phi = phiRow.values;
-  const int32_T stride = phiRow.stride;
-  real_T* weights = beta->data;
-  int32_T j = na;
-  bool finished = false;
-  while (!finished) {
-    ++j;
-    // beta(j) = phi(1) * beta(j - 1) + ... + phi(na) * beta(j - na).
-    checkBoundsDescending(j - 1, na, length, sites.recursionWindow, frame);
-    checkBounds(j, length, sites.recursionTarget, frame);
-    if (sumFails(1, na)) raiseSumFailure(&sumFrame, 1, na);
-    real_T total = phi[0] * weights[j - 2];  // na >= 1: position na passed its check
-    for (int32_T m = 2; m <= na; ++m) total += phi[stride * (m - 1)] * weights[j - m - 1];
-    weights[j - 1] = total;
-    // Before position 16 the tail mean is taken as 1.
-    const bool tailBelow = j > 15 && tailBelowLimit(frame, sites, weights, length, j);
-    finished = tailBelow || j == last;
-    pollInterrupt(frame);
-  }
+  // Each step's sum has na terms, and sum fails only for more than
+  // 2147483646: a step that passes its position's check has fewer.
+  const WeightRecursionSites recursionSites = {sites.recursionWindow, sites.recursionTarget,
+                                               sites.tailWindow};
+  const LagCoefficients phi{phiRow.values, phiRow.stride, na};
+  expandWeightRecursion(frame, recursionSites, phi, beta->data, length, na, last);
   return last;
 }
 

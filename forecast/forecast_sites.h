@@ -11,8 +11,7 @@
 #include "runtime/site_words.h"
 
 struct ForecastSites {
-  CallSiteInfo recursionSum;  // the sum of one weight-recursion step
-  CallSiteInfo stepSum;       // both sums of one forecast step
+  CallSiteInfo stepSum;  // both sums of one forecast step
 
   ErrorSiteInfo growth;          // creation of the other work rows, every growth
   ErrorSiteInfo pathLengthRange;  // nf + h beyond the largest extent
@@ -51,7 +50,6 @@ constexpr ForecastSites forecastSites(const char* word, const char* path, int32_
   const SiteSource at{word, path, lineOffset};
 
   ForecastSites sites{};
-  sites.recursionSum = at.call(19);
   sites.stepSum = at.call(29);
 
   sites.growth = SiteSource{word, path}.error(1, 26);

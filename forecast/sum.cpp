@@ -21,6 +21,9 @@ constexpr ErrorSiteInfo kSpecialEmpty = kSumprodSource.error(39, 9);
 constexpr SiteWords kSumSentences[] = {
     {&kSpecialEmpty, "A sum of the forecast step has a 0-by-0 operand (internal guard)."},
 };
+constexpr IdentifiedMessage kSpecialEmptyMessage = {
+    "Coder:toolbox:UnsupportedSpecialEmpty",
+    "The sum of a 0-by-0 array is not supported; the operand must be a row or column."};
 
 }  // namespace
 
@@ -34,8 +37,7 @@ void raiseSumFailure(const CallFrame* frame, int32_T rows, int32_T n) {
   const CallFrame combineFrame = nestedFrame(&sumprodFrame, &kCombineCall);
 
   if (rows == 0 && n == 0) {
-    emlrtErrorWithMessageIdR2012b(&sumFrame, &kSpecialEmpty,
-                                  "Coder:toolbox:UnsupportedSpecialEmpty", 0);
+    raiseIdentifiedError(&sumFrame, &kSpecialEmpty, kSpecialEmptyMessage, 0);
   }
   guardCountedLoop(&combineFrame, n);
   std::abort();  // every other row that reaches this function overflows the guard

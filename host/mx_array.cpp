@@ -195,6 +195,7 @@ size_t mxGetN(const mxArray* array) {
 }
 
 size_t mxGetNumberOfElements(const mxArray* array) { return countOf(array->dims); }
+size_t mxGetElementSize(const mxArray* array) { return elementSize(array->classId); }
 
 void* mxGetData(const mxArray* array) { return array->real; }
 

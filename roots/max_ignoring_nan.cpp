@@ -27,6 +27,9 @@ constexpr SiteWords kMaxIgnoringNanSentences[] = {
      "= {p}, so there is no period or a period has no coefficient; p must be a whole number of at "
      "least 1 and parvec must hold at least one period."},
 };
+constexpr IdentifiedMessage kEmptyMessage = {
+    "Coder:toolbox:eml_min_or_max_varDimZero",
+    "The maximum of an empty array is undefined: the array has no elements."};
 
 }  // namespace
 
@@ -37,8 +40,7 @@ real_T max(const CallFrame* frame, const emxDynArray_real_T* x) {
   const CallFrame extremumFrame = nestedFrame(&minOrMaxFrame, &kExtremumCall);
   const int32_T n = x->size[0];
   if (n < 1) {
-    emlrtErrorWithMessageIdR2012b(&extremumFrame, &kEmpty,
-                                  "Coder:toolbox:eml_min_or_max_varDimZero", 0);
+    raiseIdentifiedError(&extremumFrame, &kEmpty, kEmptyMessage, 0);
   }
   const real_T* data = x->data;
   real_T largest = data[0];

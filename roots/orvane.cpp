@@ -86,11 +86,7 @@ real_T orvane(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p
   emxDynArray_real_T* rootvec = nullptr;
   PeriodWork work{};
   emxInit_real_T(frame, &rootvec, 1, &kRootvecCreation, true);
-  emxInit_real_T(frame, &work.coefvec, 2, &kCoefvecCreation, true);
-  emxInit_real_T(frame, &work.polyvec, 2, &kGrowth, true);
-  emxInit_creal_T(frame, &work.rts, 1, &kGrowth, true);
-  emxInit_real_T(frame, &work.modvec, 1, &kGrowth, true);
-  createPeriodRootsWork(frame, kSites, work);
+  createPeriodWork(frame, kSites, kCoefvecCreation, kGrowth, work);
 
   const real_T T = real_T(parvec->size[0]) / p;
   checkNonNegative(T, kPeriodCountSign, frame);
@@ -109,11 +105,7 @@ real_T orvane(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p
   const CallFrame finalFrame = nestedFrame(frame, &kFinalMaxCall);
   const real_T result = max(&finalFrame, rootvec);
 
-  releaseRootsWork(work.roots);
-  emxFree_real_T(&work.modvec);
-  emxFree_creal_T(&work.rts);
-  emxFree_real_T(&work.polyvec);
-  emxFree_real_T(&work.coefvec);
+  releasePeriodWork(work);
   emxFree_real_T(&rootvec);
   emlrtHeapReferenceStackLeaveFcnR2012b(frame);
   return result;

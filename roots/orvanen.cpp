@@ -73,11 +73,7 @@ real_T orvanen(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T 
                         {{"numel(parvec)", real_T(parvec->size[0])}, {"p", p}}};
   const CallWordsScope described(frame, words);
   PeriodWork work{};
-  emxInit_real_T(frame, &work.coefvec, 2, &kCoefvecCreation, true);
-  emxInit_real_T(frame, &work.polyvec, 2, &kGrowth, true);
-  emxInit_creal_T(frame, &work.rts, 1, &kGrowth, true);
-  emxInit_real_T(frame, &work.modvec, 1, &kGrowth, true);
-  createPeriodRootsWork(frame, kSites, work);
+  createPeriodWork(frame, kSites, kCoefvecCreation, kGrowth, work);
 
   const real_T T = real_T(parvec->size[0]) / p;
   real_T result = 1.0;
@@ -93,11 +89,7 @@ real_T orvanen(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T 
     pollInterrupt(frame);
   }
 
-  releaseRootsWork(work.roots);
-  emxFree_real_T(&work.modvec);
-  emxFree_creal_T(&work.rts);
-  emxFree_real_T(&work.polyvec);
-  emxFree_real_T(&work.coefvec);
+  releasePeriodWork(work);
   emlrtHeapReferenceStackLeaveFcnR2012b(frame);
   return result;
 }

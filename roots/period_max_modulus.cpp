@@ -26,15 +26,29 @@ namespace {
 // finite m beyond the 32-bit range cannot be an extent at all.
 int32_T sliceLength(const CallFrame* frame, real_T m, const ErrorSiteInfo* growth) {
   if (!(m >= 0.0) || muDoubleScalarIsInf(m)) return 0;
-  if (m > 2147483647.0) raiseSizeOverflow(frame, growth);
+  checkExtent(m, *growth, frame);
   return static_cast<int32_T>(m);
 }
 
 }  // namespace
 
-void createPeriodRootsWork(const CallFrame* frame, const PeriodSites& sites, PeriodWork& work) {
+void createPeriodWork(const CallFrame* frame, const PeriodSites& sites,
+                      const ErrorSiteInfo& sliceCreation, const ErrorSiteInfo& creation,
+                      PeriodWork& work) {
+  emxInit_real_T(frame, &work.coefvec, 2, &sliceCreation, true);
+  emxInit_real_T(frame, &work.polyvec, 2, &creation, true);
+  emxInit_creal_T(frame, &work.rts, 1, &creation, true);
+  emxInit_real_T(frame, &work.modvec, 1, &creation, true);
   const CallFrame callFrame = nestedFrame(frame, sites.call);
   createRootsWork(&callFrame, work.roots);
+}
+
+void releasePeriodWork(PeriodWork& work) {
+  releaseRootsWork(work.roots);
+  emxFree_real_T(&work.modvec);
+  emxFree_creal_T(&work.rts);
+  emxFree_real_T(&work.polyvec);
+  emxFree_real_T(&work.coefvec);
 }
 
 real_T periodMaxModulus(const CallFrame* frame, const PeriodSites& sites,

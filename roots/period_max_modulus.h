@@ -17,7 +17,7 @@ struct PeriodSites {
 };
 
 // Work arrays reused from period to period: the kernel's own, then those
-// of roots, which the kernel creates with createPeriodRootsWork.
+// of roots.
 struct PeriodWork {
   emxDynArray_real_T* coefvec;
   emxDynArray_real_T* polyvec;
@@ -26,8 +26,13 @@ struct PeriodWork {
   RootsWork roots;
 };
 
-// Creates work.roots in the frame that roots is called with.
-void createPeriodRootsWork(const CallFrame* frame, const PeriodSites& sites, PeriodWork& work);
+// Creates the work arrays, registered in the scope open at `frame`:
+// coefvec at `sliceCreation`, the kernel's other arrays at `creation`,
+// then work.roots in the frame that roots is called with.
+void createPeriodWork(const CallFrame* frame, const PeriodSites& sites,
+                      const ErrorSiteInfo& sliceCreation, const ErrorSiteInfo& creation,
+                      PeriodWork& work);
+void releasePeriodWork(PeriodWork& work);
 
 // The period whose slice starts after `periodsBefore` periods of p
 // coefficients: max |z| over the roots of

@@ -40,8 +40,13 @@ constexpr ErrorSiteInfo kTrailingZerosAssertion = kRootsSource.error(54, 1);
 constexpr ErrorSiteInfo kDimensionAssertion = kRootsSource.error(85, 5);
 constexpr ErrorSiteInfo kRootCountAssertion = kRootsSource.error(102, 5);
 
+constexpr IdentifiedMessage kNonFiniteMessage = {
+    "MATLAB:roots:NonFiniteInput", "Polynomial coefficients must not contain Inf or NaN."};
+constexpr IdentifiedMessage kAssertionMessage = {"Coder:builtins:AssertionFailed",
+                                                 "An internal consistency assertion failed."};
+
 void assertThat(const CallFrame* frame, bool holds, const ErrorSiteInfo& site) {
-  if (!holds) emlrtErrorWithMessageIdR2012b(frame, &site, "Coder:builtins:AssertionFailed", 0);
+  if (!holds) raiseIdentifiedError(frame, &site, kAssertionMessage, 0);
 }
 
 void rejectNonFinite(const CallFrame* frame, const emxDynArray_real_T* c, int32_T n) {
@@ -49,7 +54,7 @@ void rejectNonFinite(const CallFrame* frame, const emxDynArray_real_T* c, int32_
   guardCountedLoop(frame, n);
   for (int32_T k = 0; k < n; ++k) {
     if (muDoubleScalarIsInf(c->data[k]) || muDoubleScalarIsNaN(c->data[k])) {
-      emlrtErrorWithMessageIdR2012b(&errorFrame, &kNonFinite, "MATLAB:roots:NonFiniteInput", 0);
+      raiseIdentifiedError(&errorFrame, &kNonFinite, kNonFiniteMessage, 0);
     }
   }
 }

@@ -46,6 +46,14 @@ struct SizeSiteInfo {
   const char* pathName;
 };
 
+// The identifier of an error or warning that a kernel raises, with its
+// message text, kept beside the kernel; `{1}`, `{2}` stand for the typed
+// message arguments in order.
+struct IdentifiedMessage {
+  const char* identifier;
+  const char* text;
+};
+
 // Check kinds stored in value and bounds site records.
 enum : int32_T {
   kBoundsCheckKind = 0,

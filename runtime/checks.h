@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "runtime/call_frame.h"
+#include "runtime/errors.h"
 #include "runtime/types.h"
 
 int32_T emlrtDynamicBoundsCheckR2012b(int32_T index, int32_T low, int32_T high,
@@ -39,25 +40,30 @@ constexpr int32_T kDoubleClassId = 6;
 // emlrtBreakCheckR2012b. Module-global; set at module initialisation.
 extern const volatile uint8_T* breakCheckFlag;
 
+// The 32-bit limit: the largest extent, element count and loop count.
+constexpr real_T kLargestExtent = 2147483647.0;
+
 // Signed 32-bit conversion of a whole number that passed an integer check.
 // Values outside the 32-bit range yield INT32_MIN, which every following
 // bounds or extent check rejects, instead of undefined behaviour.
 inline int32_T toInt32(real_T value) {
-  if (value >= -2147483648.0 && value <= 2147483647.0) return static_cast<int32_T>(value);
+  if (value >= -2147483648.0 && value <= kLargestExtent) return static_cast<int32_T>(value);
   return INT32_MIN;
 }
 
 // True when `value` is a whole number inside the signed 32-bit range: the
 // fast test of the integer check (floor, converted to int32 and back).
 inline bool isInt32Whole(real_T value) {
-  return value >= -2147483648.0 && value <= 2147483647.0 &&
+  return value >= -2147483648.0 && value <= kLargestExtent &&
          static_cast<real_T>(static_cast<int32_T>(std::floor(value))) == value;
 }
 
 // Bounds: 1 <= index <= high. Returns the index.
 inline int32_T checkBounds(int32_T index, int32_T high, const BoundsSiteInfo& site,
                            const CallFrame* frame) {
-  if (!(index >= 1 && index < high)) emlrtDynamicBoundsCheckR2012b(index, 1, high, &site, frame);
+  if (!(index >= 1 && index <= high)) {
+    emlrtDynamicBoundsCheckR2012b(index, 1, high, &site, frame);
+  }
   return index;
 }
 
@@ -77,6 +83,17 @@ inline void checkBoundsDescending(int32_T start, int32_T count, int32_T high,
 inline int32_T checkInteger(real_T value, const ValueSiteInfo& site, const CallFrame* frame) {
   if (!isInt32Whole(value)) emlrtIntegerCheckR2012b(value, &site, frame);
   return toInt32(value);
+}
+
+// Extent: a whole number that becomes an extent or a count is at most
+// kLargestExtent (NaN passes: the checks that read it as a count report
+// it). Otherwise ends the call with "EMLRT:runTime:SizeOverflow" at
+// `site`; `count`, when given, names the number in the message.
+inline void checkExtent(real_T value, const ErrorSiteInfo& site, const CallFrame* frame,
+                        const char* count = nullptr) {
+  if (!(value > kLargestExtent)) return;
+  if (count == nullptr) raiseSizeOverflow(frame, &site);
+  raiseSizeOverflow(frame, &site, count, value);
 }
 
 // Non-negative: value >= 0 (NaN fails).

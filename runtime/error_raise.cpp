@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 
 #include "runtime/errors.h"
@@ -80,5 +81,14 @@ void raiseOutOfMemory(const CallFrame* frame, const ErrorSiteInfo* site) {
 void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site) {
   RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
   if (site != nullptr) setErrorSite(error, site);
+  raiseRuntimeError(frame, error);
+}
+
+void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site, const char* count,
+                       real_T value) {
+  RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
+  std::snprintf(error.message, sizeof error.message,
+                "The %s = %.17g exceeds the largest extent 2147483647.", count, value);
+  setErrorSite(error, site);
   raiseRuntimeError(frame, error);
 }

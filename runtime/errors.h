@@ -33,6 +33,9 @@ void setExtents(RuntimeError& error, const int32_T* a, int countA, const int32_T
 
 [[noreturn]] void raiseOutOfMemory(const CallFrame* frame, const ErrorSiteInfo* site);
 [[noreturn]] void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site);
+// The same with a first line that names the count and its value.
+[[noreturn]] void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site,
+                                    const char* count, real_T value);
 
 struct CallWords;
 
@@ -43,6 +46,10 @@ void formatErrorMessage(RuntimeError& error, const CallWords* words = nullptr);
 // The first line of an identified error: the catalogue's text with the
 // typed arguments filled in.
 void formatIdentifiedMessage(const RuntimeError& error, char* out, size_t capacity);
+
+// `text` with the typed arguments of `error` filled in.
+void formatMessageText(const char* text, const RuntimeError& error, char* out,
+                       size_t capacity);
 
 // The catalogue text of an identifier, with `{n}` placeholders; null when
 // the identifier has none.

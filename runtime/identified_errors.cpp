@@ -50,6 +50,18 @@ void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* 
   raiseRuntimeError(frame, error);
 }
 
+void raiseIdentifiedError(const CallFrame* frame, const ErrorSiteInfo* site,
+                          const IdentifiedMessage& message, int32_T wordCount, ...) {
+  RuntimeError error = makeError(CheckKind::ExplicitError, message.identifier);
+  setErrorSite(error, site);
+  va_list words;
+  va_start(words, wordCount);
+  readArgumentWords(error, wordCount, words);
+  va_end(words);
+  formatMessageText(message.text, error, error.message, sizeof error.message);
+  raiseRuntimeError(frame, error);
+}
+
 void emlrtErrMsgIdAndTxt(const CallFrame* frame, const char* identifier, int32_T wordCount, ...) {
   RuntimeError error = makeError(CheckKind::ExplicitError, identifier);
   va_list words;

@@ -12,6 +12,10 @@
 [[noreturn]] void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* site,
                                                 const char* identifier, int32_T wordCount, ...);
 
+// The same for an error whose text its kernel holds.
+[[noreturn]] void raiseIdentifiedError(const CallFrame* frame, const ErrorSiteInfo* site,
+                                       const IdentifiedMessage& message, int32_T wordCount, ...);
+
 // The same without a site record, for the gateway.
 [[noreturn]] void emlrtErrMsgIdAndTxt(const CallFrame* frame, const char* identifier,
                                       int32_T wordCount, ...);

@@ -33,8 +33,7 @@ const mxArray* emlrtCallMATLABR2012b(const CallFrame* frame, int32_T outputCount
   return outputCount > 0 ? outputs[0] : nullptr;
 }
 
-void issueWarning(const CallFrame* frame, const char* identifier,
+void issueWarning(const CallFrame* frame, const IdentifiedMessage& message,
                   const ErrorSiteInfo* messageSite, const ErrorSiteInfo* warningSite) {
-  const char* text = messageText(identifier);
-  host::warn(frame, identifier, text != nullptr ? text : identifier, messageSite, warningSite);
+  host::warn(frame, message.identifier, message.text, messageSite, warningSite);
 }

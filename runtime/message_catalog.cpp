@@ -1,5 +1,6 @@
-// Message texts of the identified errors and warnings. `{1}`, `{2}` stand
-// for the typed message arguments in order.
+// Message texts of the identified errors the gateway and the run-time
+// raise (kernels keep the texts of their own beside them). `{1}`, `{2}`
+// stand for the typed message arguments in order.
 #include <cstdio>
 #include <cstring>
 
@@ -18,21 +19,6 @@ constexpr CatalogEntry kCatalog[] = {
      "Too many output arguments: {1}_mex returns fewer outputs than were requested."},
     {"Coder:toolbox:int_forloop_overflow",
      "The loop counter of class {1} would overflow on the last iteration of the loop."},
-    {"Coder:toolbox:eml_min_or_max_varDimZero",
-     "The maximum of an empty array is undefined: the array has no elements."},
-    {"Coder:builtins:AssertionFailed", "An internal consistency assertion failed."},
-    {"MATLAB:dimagree", "Matrix dimensions must agree."},
-    {"MATLAB:roots:NonFiniteInput", "Polynomial coefficients must not contain Inf or NaN."},
-    {"MATLAB:eig:NoConvergence",
-     "The eigenvalue iteration did not converge; the eigenvalues it did not find are NaN."},
-    {"Coder:toolbox:ElFunDomainError", "Domain error: {1} of a negative value."},
-    {"Coder:MATLAB:NonIntegerInput", "Size arguments must be integers in the range {1} to {2}."},
-    {"Coder:MATLAB:pmaxsize", "The requested array would have more than 2147483647 elements."},
-    {"Coder:toolbox:UnsupportedSpecialEmpty",
-     "The sum of a 0-by-0 array is not supported; the operand must be a row or column."},
-    {"Coder:toolbox:mtimes_noDynamicScalarExpansion",
-     "Inner matrix dimensions must agree; a variable-size scalar operand is not expanded."},
-    {"Coder:MATLAB:innerdim", "Inner matrix dimensions must agree."},
 };
 
 void appendArgument(const MessageArgument& argument, char*& out, const char* end) {
@@ -53,12 +39,17 @@ const char* messageText(const char* identifier) {
 
 void formatIdentifiedMessage(const RuntimeError& error, char* out, size_t capacity) {
   const char* text = messageText(error.identifier);
-  char* cursor = out;
-  const char* end = out + capacity;
   if (text == nullptr) {
     std::snprintf(out, capacity, "Error %s.", error.identifier);
     return;
   }
+  formatMessageText(text, error, out, capacity);
+}
+
+void formatMessageText(const char* text, const RuntimeError& error, char* out,
+                       size_t capacity) {
+  char* cursor = out;
+  const char* end = out + capacity;
   for (const char* c = text; *c != '\0' && cursor < end - 1; ++c) {
     if (c[0] == '{' && c[1] >= '1' && c[1] <= '9' && c[2] == '}') {
       int position = c[1] - '1';

@@ -56,6 +56,16 @@ class MessageWriter {
   const char* end_;
 };
 
+// `before`, the first extents, `between`, the second extents, `after`.
+void appendExtentPair(MessageWriter& out, const RuntimeError& e, const char* before,
+                      const char* between, const char* after) {
+  out.append("%s", before);
+  out.appendExtents(e.extentsA, e.extentCountA);
+  out.append("%s", between);
+  out.appendExtents(e.extentsB, e.extentCountB);
+  out.append("%s", after);
+}
+
 void writeFirstLine(const RuntimeError& e, MessageWriter& out) {
   switch (e.kind) {
     case CheckKind::Bounds:
@@ -76,17 +86,10 @@ void writeFirstLine(const RuntimeError& e, MessageWriter& out) {
       out.appendNumber(e.values[0]);
       return out.append(" must be non-negative.");
     case CheckKind::SizeMismatch:
-      out.append("Sizes do not agree: ");
-      out.appendExtents(e.extentsA, e.extentCountA);
-      out.append(" and ");
-      out.appendExtents(e.extentsB, e.extentCountB);
-      return out.append(".");
+      return appendExtentPair(out, e, "Sizes do not agree: ", " and ", ".");
     case CheckKind::SubAssignSize:
-      out.append("Assignment size mismatch: a region of size ");
-      out.appendExtents(e.extentsA, e.extentCountA);
-      out.append(" cannot take a value of size ");
-      out.appendExtents(e.extentsB, e.extentCountB);
-      return out.append(".");
+      return appendExtentPair(out, e, "Assignment size mismatch: a region of size ",
+                              " cannot take a value of size ", ".");
     case CheckKind::LoopRange:
       out.append("The loop range ");
       out.appendNumber(e.values[0]);
@@ -96,11 +99,9 @@ void writeFirstLine(const RuntimeError& e, MessageWriter& out) {
       out.appendNumber(e.values[2]);
       return out.append(" does not have %d elements.", int(e.index));
     case CheckKind::VectorIndex:
-      out.append("Indexing an array of size ");
-      out.appendExtents(e.extentsA, e.extentCountA);
-      out.append(" with an index vector of size ");
-      out.appendExtents(e.extentsB, e.extentCountB);
-      return out.append(" would change the orientation of the result.");
+      return appendExtentPair(out, e, "Indexing an array of size ",
+                              " with an index vector of size ",
+                              " would change the orientation of the result.");
     case CheckKind::Interrupt:
       return out.append("Computation interrupted by the user.");
     case CheckKind::OutOfMemory:

@@ -6,5 +6,5 @@
 
 // Issues the identified warning; `messageSite` and `warningSite` are the
 // sites of the two host calls of the warning path. Does not end the call.
-void issueWarning(const CallFrame* frame, const char* identifier,
+void issueWarning(const CallFrame* frame, const IdentifiedMessage& message,
                   const ErrorSiteInfo* messageSite, const ErrorSiteInfo* warningSite);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "fixtures/forecast_reference.h"
 #include "mex.h"
-#include "support/forecast_reference.h"
 
 namespace {
 

@@ -97,6 +97,7 @@ LIBMX_API int mxSetDimensions(mxArray* array, const mwSize* extents, mwSize coun
 LIBMX_API size_t mxGetM(const mxArray* array);
 LIBMX_API size_t mxGetN(const mxArray* array);
 LIBMX_API size_t mxGetNumberOfElements(const mxArray* array);
+LIBMX_API size_t mxGetElementSize(const mxArray* array);
 
 LIBMX_API void* mxGetData(const mxArray* array);
 LIBMX_API void mxSetData(mxArray* array, void* storage);

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "mexhost.h"
 #include "eigenvalues/eig.h"
 #include "eigenvalues/eml_warning.h"
+#include "mexhost.h"
 #include "support/complex_records.h"
+#include "support/same_bits.h"
 
 namespace {
 
@@ -94,23 +95,36 @@ TEST(Eig, GeneralComplexMatrix) {
   }
 }
 
-TEST(Zggbal, RowSearchMovesAnIsolatedRowToTheBottom) {
-  // Row 2 is zero off the diagonal: rows and columns 2 and 3 are exchanged.
-  ComplexMatrix H({{1, 0}, {0, 0}, {7, 0}, {2, 0}, {5, 0}, {8, 0}, {3, 0}, {0, 0}, {9, 0}}, 3);
+// The balancing of a 3 x 3 H, in place: the active block and rscale.
+struct Balancing {
+  int32_T ilo = 0;
+  int32_T ihi = 0;
+  std::vector<int32_T> rscale;
+};
+
+Balancing balance(ComplexMatrix& H) {
   emxDynArray_int32_T* rscale = nullptr;
   const CallFrame root{nullptr, nullptr, nullptr};
   static const ErrorSiteInfo site = {1, 1, "test", ""};
   emxInit_int32_T(&root, &rscale, 1, &site, false);
-  int32_T ilo = 0, ihi = 0;
-  eml_matlab_zggbal(&root, H.get(), &ilo, &ihi, rscale);
-  EXPECT_EQ(1, ilo);
-  EXPECT_EQ(2, ihi);
-  EXPECT_EQ((std::vector<int32_T>{0, 0, 2}), std::vector<int32_T>(rscale->data, rscale->data + 3));
+  Balancing b;
+  eml_matlab_zggbal(&root, H.get(), &b.ilo, &b.ihi, rscale);
+  b.rscale.assign(rscale->data, rscale->data + 3);
+  emxFree_int32_T(&rscale);
+  return b;
+}
+
+TEST(Zggbal, RowSearchMovesAnIsolatedRowToTheBottom) {
+  // Row 2 is zero off the diagonal: rows and columns 2 and 3 are exchanged.
+  ComplexMatrix H({{1, 0}, {0, 0}, {7, 0}, {2, 0}, {5, 0}, {8, 0}, {3, 0}, {0, 0}, {9, 0}}, 3);
+  const Balancing b = balance(H);
+  EXPECT_EQ(1, b.ilo);
+  EXPECT_EQ(2, b.ihi);
+  EXPECT_EQ((std::vector<int32_T>{0, 0, 2}), b.rscale);
   const double expected[3][3] = {{1, 3, 2}, {7, 9, 8}, {0, 0, 5}};
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(expected[i - 1][j - 1], H.at(i, j).re) << i << j;
   }
-  emxFree_int32_T(&rscale);
 }
 
 TEST(Zggbal, ColumnSearchesAfterRowSearches) {
@@ -133,16 +147,10 @@ TEST(Zggbal, ColumnSearchesAfterRowSearches) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ComplexMatrix H(c.values, 3);
-    emxDynArray_int32_T* rscale = nullptr;
-    const CallFrame root{nullptr, nullptr, nullptr};
-    static const ErrorSiteInfo site = {1, 1, "test", ""};
-    emxInit_int32_T(&root, &rscale, 1, &site, false);
-    int32_T ilo = 0, ihi = 0;
-    eml_matlab_zggbal(&root, H.get(), &ilo, &ihi, rscale);
-    EXPECT_EQ(c.ilo, ilo);
-    EXPECT_EQ(c.ihi, ihi);
-    EXPECT_EQ(c.rscale, std::vector<int32_T>(rscale->data, rscale->data + 3));
-    emxFree_int32_T(&rscale);
+    const Balancing b = balance(H);
+    EXPECT_EQ(c.ilo, b.ilo);
+    EXPECT_EQ(c.ihi, b.ihi);
+    EXPECT_EQ(c.rscale, b.rscale);
   }
 }
 
@@ -284,7 +292,7 @@ TEST(EmlWarning, ReachesTheHostWithItsIdentifierAndReturns) {
   static const CallSiteInfo site = {71, "eig", "eig.m"};
   const CallFrame root{nullptr, nullptr, nullptr};
   const CallFrame frame = nestedFrame(&root, &site);
-  eml_warning(&frame, "MATLAB:eig:NoConvergence");
+  eml_warning(&frame, kNoConvergenceWarning);
   EXPECT_STREQ("MATLAB:eig:NoConvergence", mexhostLastWarningId());
   EXPECT_EQ(1, mexhostWarningCount());
 }

@@ -9,12 +9,12 @@
 #include <random>
 #include <vector>
 
+#include "fixtures/records.h"
 #include "mexhost.h"
 #include "roots/max_ignoring_nan.h"
 #include "roots/orvanen.h"
 #include "roots/roots.h"
 #include "support/expect_error.h"
-#include "support/records.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "eigenvalues/qz.h"
 #include "support/complex_records.h"
+#include "support/same_bits.h"
 
 namespace {
 

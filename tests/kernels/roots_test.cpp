@@ -9,9 +9,10 @@
 #include <limits>
 #include <vector>
 
+#include "fixtures/records.h"
 #include "support/complex_records.h"
 #include "support/expect_error.h"
-#include "support/records.h"
+#include "support/same_bits.h"
 
 namespace {
 

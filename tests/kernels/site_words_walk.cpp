@@ -5,6 +5,7 @@
 // A check added without its sentence fails here.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -57,29 +58,37 @@ const std::vector<ModuleSources>& modules() {
   return all;
 }
 
+// The sources of the modules' kernels and of the routines beneath them.
+std::vector<std::string> moduleSourceFiles() {
+  std::vector<std::string> files = {"runtime/identified_errors.cpp"};
+  for (const char* directory : {"roots", "eigenvalues", "coefficients", "forecast"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(kSource + "/" + directory)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension == ".cpp" || extension == ".h") {
+        files.push_back(std::string(directory) + "/" + entry.path().filename().string());
+      }
+    }
+  }
+  return files;
+}
+
 TEST(SiteWords, EverySiteRecordHasItsSentence) {
   const std::regex constant(std::string("constexpr ") + kSiteRecord + R"( (k\w+)\s*=)");
   const std::regex field(std::string(R"(\n\s+)") + kSiteRecord + R"( (\w+);)");
   int walked = 0;
-  std::set<std::string> seen;
-  for (const ModuleSources& module : modules()) {
-    for (const std::string& file : module.files) {
-      if (!seen.insert(file).second) continue;
-      const std::string text = readSource(file);
-      std::vector<std::string> sites = matches(text, constant);
-      std::string prefix = "&";
-      if (sites.empty()) {  // a table of sites built by one function
-        sites = matches(text, field);
-        prefix = "&sites.";
-      }
-      EXPECT_FALSE(sites.empty()) << file << " has no site records";
-      for (const std::string& site : sites) {
-        ++walked;
-        const std::regex entry("\\{" + std::regex_replace(prefix, std::regex("\\."), "\\.") + site +
-                               ",\\s*(kAllocatesOnly|\\w+|\"[^\"]+)");
-        EXPECT_TRUE(std::regex_search(text, entry))
-            << file << ": site " << site << " has no sentence in its words table";
-      }
+  for (const std::string& file : moduleSourceFiles()) {
+    const std::string text = readSource(file);
+    std::vector<std::string> sites = matches(text, constant);
+    std::string prefix = "&";
+    if (sites.empty() && text.find("forecastWords(") != std::string::npos) {
+      sites = matches(text, field);  // a table of sites built by one function
+      prefix = "&sites\\.";
+    }
+    for (const std::string& site : sites) {
+      ++walked;
+      const std::regex entry("\\{" + prefix + site + ",\\s*(kAllocatesOnly|\\w+|\"[^\"]+)");
+      EXPECT_TRUE(std::regex_search(text, entry))
+          << file << ": site " << site << " has no sentence in its words table";
     }
   }
   EXPECT_GT(walked, 100);  // the walk found the records

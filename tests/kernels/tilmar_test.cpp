@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/records.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
-#include "support/records.h"
+#include "support/same_bits.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ using testing_support::captureError;
 using testing_support::ExpectedError;
 using testing_support::InputRecord;
 using testing_support::OutputRecord;
+using testing_support::expectSameBits;
 
 struct Result {
   OutputRecord Xbeta;
@@ -34,15 +36,6 @@ void run(const std::vector<double>& phivec, double s, Result& result) {
 RuntimeError failure(const std::vector<double>& phivec, double s) {
   Result result;
   return captureError([&] { run(phivec, s, result); });
-}
-
-// Bit-for-bit equality, NaN equal to NaN.
-void expectSameBits(const std::vector<double>& expected, const std::vector<double>& actual) {
-  ASSERT_EQ(expected.size(), actual.size());
-  for (size_t k = 0; k < expected.size(); ++k) {
-    EXPECT_EQ(0, std::memcmp(&expected[k], &actual[k], sizeof(double)))
-        << "element " << k << ": " << expected[k] << " vs " << actual[k];
-  }
 }
 
 TEST(Tilmar, OnePeriodGivesItsFirstCoefficient) {
@@ -256,7 +249,10 @@ TEST(Tilmar, PmaxsizeIsRaisedBeforeAnythingIsAllocated) {
   Result r;
   const CallFrame root{nullptr, nullptr, nullptr};
   const int64_t before = mexhostAllocationCount();
-  captureError([&] { tilmar(&root, input.get(), 1.0, r.Xbeta.get(), r.B.get()); });
+  RuntimeError error =
+      captureError([&] { tilmar(&root, input.get(), 1.0, r.Xbeta.get(), r.B.get()); });
+  testing_support::expectError(error, {"Coder:MATLAB:pmaxsize", "eml_assert_valid_size_arg", 56,
+                                       15, {{"eye", 39}, {"tilmar", 5}}});
   EXPECT_EQ(before, mexhostAllocationCount());
 }
 

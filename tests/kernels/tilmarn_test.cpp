@@ -11,10 +11,11 @@
 #include "coefficients/eye.h"
 #include "coefficients/premultiply.h"
 #include "coefficients/tilmar.h"
+#include "fixtures/records.h"
 #include "kernels/dgemm_recorder.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
-#include "support/records.h"
+#include "support/same_bits.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ using testing_support::DgemmRecorder;
 using testing_support::ExpectedError;
 using testing_support::InputRecord;
 using testing_support::OutputRecord;
+using testing_support::expectSameBits;
 
 struct Result {
   OutputRecord Xbeta;
@@ -64,14 +66,6 @@ void run(const Call& c, Result& r) {
   const CallFrame root{nullptr, nullptr, nullptr};
   tilmarn(&root, c.phimat.get(), c.ephimat.get(), c.M, c.horizon, r.Xbeta.get(), r.B.get(),
           r.betamat.get());
-}
-
-void expectSameBits(const std::vector<double>& expected, const std::vector<double>& actual) {
-  ASSERT_EQ(expected.size(), actual.size());
-  for (size_t k = 0; k < expected.size(); ++k) {
-    EXPECT_EQ(0, std::memcmp(&expected[k], &actual[k], sizeof(double)))
-        << "element " << k << ": " << expected[k] << " vs " << actual[k];
-  }
 }
 
 // Distance in units in the last place; zeros and other exact values
@@ -415,7 +409,7 @@ void multiply(const Operands& o, OutputRecord& F) {
   for (size_t k = 0; k < o.F.size(); ++k) F.get()->data[k] = o.F[k];
   OutputRecord copy, loopProduct;
   ProductWork work{copy.get(), loopProduct.get()};
-  mtimes(&root, o.A.get(), F.get(), work, growth);
+  premultiply(&root, o.A.get(), F.get(), work, growth);
 }
 
 TEST(TilmarnRoutines, ProductTakesTheLoopForOneInnerColumnAndTheBlasOtherwise) {

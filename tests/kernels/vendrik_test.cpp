@@ -11,19 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/forecast_reference.h"
+#include "fixtures/records.h"
 #include "forecast/sum.h"
 #include "forecast/vendrik.h"
 #include "forecast/vendrikn.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
-#include "support/forecast_reference.h"
-#include "support/records.h"
+#include "support/same_bits.h"
 
 namespace {
 
 using testing_support::captureError;
 using testing_support::InputRecord;
 using testing_support::OutputRecord;
+using testing_support::expectSameBits;
 
 using Kernel = void (*)(const CallFrame*, const emxDynArray_real_T*, const emxDynArray_real_T*,
                         const emxDynArray_real_T*, real_T, const emxDynArray_real_T*,
@@ -101,16 +103,6 @@ std::vector<double> simulate(const KernelUnderTest& k, const Problem& p) {
 RuntimeError failure(const KernelUnderTest& k, const Problem& p) {
   OutputRecord forecasts;
   return captureError([&] { call(k, p, forecasts); });
-}
-
-// Bit-for-bit equality, NaN equal to NaN.
-void expectSameBits(const std::vector<double>& expected, const std::vector<double>& actual,
-                    const std::string& what) {
-  ASSERT_EQ(expected.size(), actual.size()) << what;
-  for (size_t k = 0; k < expected.size(); ++k) {
-    EXPECT_EQ(0, std::memcmp(&expected[k], &actual[k], sizeof(double)))
-        << what << ", element " << k << ": " << expected[k] << " vs " << actual[k];
-  }
 }
 
 // What a failure must report; index and bound only for bounds failures,
@@ -300,7 +292,9 @@ TEST(Forecast, VendrikWithoutShocksAddsOnlyTheLaggedValues) {
   expectSameBits({2.0, 1.0}, simulate(kVendrik, p), "vendrik");
 }
 
-TEST(Forecast, VendriknEqualsVendrikWhenThereAreAsManyShocksAsObservations) {
+// vendrik keeps ne weights and vendrikn T: with ne < T shocks, and the
+// shocks after the first ne zero for vendrikn, both paths are the same.
+TEST(Forecast, VendriknWithZeroShocksAfterNeEqualsVendrikWithNeShocks) {
   std::mt19937 random(20150301);
   std::uniform_real_distribution<double> coefficient(-0.7, 0.7);
   std::uniform_real_distribution<double> value(-3.0, 3.0);
@@ -312,6 +306,7 @@ TEST(Forecast, VendriknEqualsVendrikWhenThereAreAsManyShocksAsObservations) {
     const int na = pick(1, 4);
     const int nf = pick(0, T < 4 ? T : 4);
     const int h = T == 1 ? pick(0, 1) : pick(0, 8);  // one shock allows one step
+    const int ne = pick(h < 2 ? 1 : 2, T);  // vendrik's shocks: two for two steps
     const int rows = h + pick(0, 2);
     Problem p{{{}, rows, na}, {{}, rows, nf}, {}, double(h), {}};
     // Small coefficients often make the weights die out early.
@@ -320,10 +315,12 @@ TEST(Forecast, VendriknEqualsVendrikWhenThereAreAsManyShocksAsObservations) {
       p.postphi.values.push_back(scale * coefficient(random) / na);
     }
     for (int k = 0; k < rows * nf; ++k) p.postfhi.values.push_back(coefficient(random));
-    for (int k = 0; k < T; ++k) p.eplus.push_back(value(random));
+    for (int k = 0; k < ne; ++k) p.eplus.push_back(value(random));
     for (int k = 0; k < T; ++k) p.ystar.push_back(value(random));
-    expectSameBits(simulate(kVendrik, p), simulate(kVendrikn, p),
-                   "trial " + std::to_string(trial));
+    const std::vector<double> path = simulate(kVendrik, p);
+    p.eplus.resize(size_t(T), 0.0);
+    expectSameBits(path, simulate(kVendrikn, p),
+                   "trial " + std::to_string(trial) + ", ne = " + std::to_string(ne));
   }
 }
 
@@ -374,16 +371,17 @@ TEST(Forecast, BothKernelsEqualThePlainFormulasOnRandomInputs) {
 
 // ---- failures ----
 
+struct FailureCase {
+  const char* what;
+  Problem problem;
+  ExpectedFailure expected;
+};
+
 TEST(Forecast, FailuresSharedByBothKernelsEndAtTheirSites) {
-  struct Case {
-    const char* what;
-    Problem problem;
-    ExpectedFailure expected;
-  };
   const char* negative = "EMLRT:runTime:NegativeValue";
   const char* nonInteger = "EMLRT:runTime:NonIntegerValue";
   const char* bounds = "EMLRT:runTime:IndexOutOfBounds";
-  const std::vector<Case> cases = {
+  const std::vector<FailureCase> cases = {
       {"nf + h negative", {repeatRow(2, {0.5}), repeatRow(2, {}), {1, 1, 1}, -1.0, {1, 2, 3}},
        {negative, 8, 21}},
       {"nf + h NaN", {repeatRow(2, {0.5}), repeatRow(2, {0.5}), {1, 1, 1}, kNaN, {1, 2, 3}},
@@ -411,20 +409,15 @@ TEST(Forecast, FailuresSharedByBothKernelsEndAtTheirSites) {
        {"EMLRT:runTime:SizeMismatch", 29, 78, "", 0, 0, {1, 1}, {1, 0}}},
   };
   for (const KernelUnderTest& k : kBoth) {
-    for (const Case& c : cases) expectFailure(k, failure(k, c.problem), c.expected, c.what);
+    for (const FailureCase& c : cases) expectFailure(k, failure(k, c.problem), c.expected, c.what);
   }
 }
 
 TEST(Forecast, VendrikFailsWhenTheShocksOutnumberItsWeights) {
   // phi = 0: the weights die out at j = 17, inside beta's 21 positions.
   const std::vector<double> ystar(20, 1.0);
-  struct Case {
-    const char* what;
-    Problem problem;
-    ExpectedFailure expected;
-  };
   const char* bounds = "EMLRT:runTime:IndexOutOfBounds";
-  const std::vector<Case> cases = {
+  const std::vector<FailureCase> cases = {
       {"ne > T, not converged", example({1, 1, 1, 1}), {bounds, 19, 9, "beta", 5, 4}},
       // a NaN tail mean never ends the expansion early
       {"ne > T, NaN weights",
@@ -435,26 +428,21 @@ TEST(Forecast, VendrikFailsWhenTheShocksOutnumberItsWeights) {
        {bounds, 27, 12, "beta", 22, 21}},
       {"ne = 0, not converged", example({}), {bounds, 19, 9, "beta", 5, 4}},
   };
-  for (const Case& c : cases) {
+  for (const FailureCase& c : cases) {
     expectFailure(kVendrik, failure(kVendrik, c.problem), c.expected, c.what);
   }
 }
 
 TEST(Forecast, VendriknNeedsAsManyShocksAsObservations) {
-  struct Case {
-    const char* what;
-    Problem problem;
-    ExpectedFailure expected;
-  };
   const char* size = "EMLRT:runTime:SizeMismatch";
-  const std::vector<Case> cases = {
+  const std::vector<FailureCase> cases = {
       {"ne < T", example({1, 1}), {size, 29, 62, "", 0, 0, {1, 3}, {1, 2}}},
       {"ne > T", example({1, 1, 1, 1}), {size, 29, 62, "", 0, 0, {1, 3}, {1, 4}}},
       {"ne = 0", example({}), {size, 29, 62, "", 0, 0, {1, 3}, {1, 0}}},
       {"T = 0, nf = 0", {repeatRow(1, {0.5, 0.5}), repeatRow(1, {}), {}, 1.0, {}},
        {"EMLRT:runTime:IndexOutOfBounds", 19, 9, "beta", 3, 2}},
   };
-  for (const Case& c : cases) {
+  for (const FailureCase& c : cases) {
     expectFailure(kVendrikn, failure(kVendrikn, c.problem), c.expected, c.what);
   }
 }

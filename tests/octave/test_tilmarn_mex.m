@@ -89,11 +89,7 @@ function expect_close(actual, expected, ulps, what)
   % the last place of the expected one (zeros exactly).
   ok = isequal(size(actual), size(expected)) && ...
        all(abs(actual(:) - expected(:)) <= ulps * eps(expected(:)));
-  tally(ok);
-  if ~ok
-    printf('FAIL %s\n  expected: %s\n  actual:   %s\n', what, mat2str(expected, 17), ...
-           mat2str(actual, 17));
-  end
+  tally_comparison(ok, actual, expected, what);
 end
 
 function four_outputs()

@@ -2,6 +2,7 @@
 // kernels' own warning path and then returns 42: it shows in Octave that
 // the warning carries its identifier, can be silenced, and does not end
 // the call.
+#include "eigenvalues/eig.h"
 #include "eigenvalues/eml_warning.h"
 #include "runtime/host_mex.h"
 
@@ -12,6 +13,6 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxA
   (void)nrhs;
   (void)prhs;
   const CallFrame root{nullptr, nullptr, nullptr};
-  eml_warning(&root, "MATLAB:eig:NoConvergence");
+  eml_warning(&root, kNoConvergenceWarning);
   plhs[0] = mxCreateDoubleScalar(42);
 }

@@ -15,15 +15,15 @@
 
 #include "coefficients/tilmar.h"
 #include "coefficients/tilmarn.h"
+#include "fixtures/records.h"
 #include "forecast/vendrik.h"
 #include "forecast/vendrikn.h"
-#include "roots/orvane.h"
-#include "roots/orvanen.h"
 #include "reliability/expectations.h"
 #include "reliability/module_table.h"
+#include "roots/orvane.h"
+#include "roots/orvanen.h"
 #include "runtime/runtime_error.h"
 #include "support/module_harness.h"
-#include "support/records.h"
 
 namespace {
 

@@ -20,16 +20,6 @@ void fill(void* storage, const std::vector<double>& values, size_t count) {
   for (size_t k = 0; k < count && k < values.size(); ++k) elements[k] = Element(values[k]);
 }
 
-size_t elementSize(mxClassID classId) {
-  switch (classId) {
-    case mxDOUBLE_CLASS: case mxINT64_CLASS: case mxUINT64_CLASS: return 8;
-    case mxSINGLE_CLASS: case mxINT32_CLASS: case mxUINT32_CLASS: return 4;
-    case mxINT16_CLASS: case mxUINT16_CLASS: case mxCHAR_CLASS: return 2;
-    case mxINT8_CLASS: case mxUINT8_CLASS: case mxLOGICAL_CLASS: return 1;
-    default: return 0;
-  }
-}
-
 void fillNumeric(mxClassID classId, void* storage, const std::vector<double>& values,
                  size_t count) {
   if (storage == nullptr) return;
@@ -115,7 +105,7 @@ mxArray* buildArray(const ArgumentValue& value) {
 }
 
 std::vector<unsigned char> storageBytes(const mxArray* array) {
-  const size_t claimed = mxGetNumberOfElements(array) * elementSize(mxGetClassID(array));
+  const size_t claimed = mxGetNumberOfElements(array) * mxGetElementSize(array);
   std::vector<unsigned char> copy;
   const void* parts[] = {mxGetData(array), mxGetPi(array)};
   for (const void* storage : parts) {

@@ -163,7 +163,8 @@ TEST(Checks, WarningCarriesItsIdentifierAndReturns) {
   static const ErrorSiteInfo warningSite = {16, 5, "eml_warning", "w.m"};
   mexhostClearWarnings();
   int64_t live = mexhostLiveAllocations();
-  issueWarning(&kRoot, "MATLAB:eig:NoConvergence", &messageSite, &warningSite);
+  static const IdentifiedMessage message = {"MATLAB:eig:NoConvergence", "No convergence."};
+  issueWarning(&kRoot, message, &messageSite, &warningSite);
   EXPECT_STREQ("MATLAB:eig:NoConvergence", mexhostLastWarningId());
   EXPECT_EQ(1, mexhostWarningCount());
   EXPECT_EQ(live, mexhostLiveAllocations());

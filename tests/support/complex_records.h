@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "runtime/dyn_array.h"
@@ -56,17 +55,5 @@ class ComplexResult {
  private:
   emxDynArray_creal_T* record_ = nullptr;
 };
-
-// Bit-for-bit equality of complex values, NaN equal to NaN and the sign
-// of zero significant.
-inline void expectSameBits(const std::vector<creal_T>& expected,
-                           const std::vector<creal_T>& actual) {
-  ASSERT_EQ(expected.size(), actual.size());
-  for (size_t k = 0; k < expected.size(); ++k) {
-    EXPECT_EQ(0, std::memcmp(&expected[k], &actual[k], sizeof(creal_T)))
-        << "element " << k << ": expected (" << expected[k].re << ", " << expected[k].im
-        << "), got (" << actual[k].re << ", " << actual[k].im << ")";
-  }
-}
 
 }  // namespace testing_support

@@ -1,0 +1,34 @@
+// The weight recursion both weight kernels (tilmar and the forecast path)
+// expand a period's lag polynomial with: from the unit weight at position
+// `unit`, beta(k) = beta(k - 1) * phi(1) + ... + beta(k - L) * phi(L) for
+// k = unit + 1, unit + 2, ..., each sum from left to right, until the mean
+// absolute value of beta(k - 15 .. k) is below 1e-10 (from position 16 on)
+// or position `last` is filled. The kernels differ only in their sites and
+// in `last`, how far the weights are kept.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/call_frame.h"
+
+// The lag coefficients where they lie: phi(m) at values[stride * (m - 1)],
+// m = 1 .. count.
+struct LagCoefficients {
+  const real_T* values;
+  int32_T stride;
+  int32_T count;
+};
+
+struct WeightRecursionSites {
+  const BoundsSiteInfo& window;  // "beta", the weights a step reads
+  const BoundsSiteInfo& target;  // "beta", the position a step fills
+  const BoundsSiteInfo& tail;    // "beta", the sixteen weights of the mean
+};
+
+// `weights` holds the `length` positions of beta, the unit weight set and
+// every later position 0. Checks each step's window, its position and the
+// mean's window in that order, and polls for an interrupt after each step.
+// Returns the last position filled.
+int32_T expandWeightRecursion(const CallFrame* frame, const WeightRecursionSites& sites,
+                              const LagCoefficients& phi, real_T* weights, int32_T length,
+                              int32_T unit, int64_t last);
