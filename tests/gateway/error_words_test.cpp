@@ -135,6 +135,9 @@ const std::vector<BadCall>& badCalls() {
       {"tilmarn", "horizon = 0.5", {scalar(0.5), scalar(0.5), scalar(0), scalar(0.5)}, 1,
        "EMLRT:runTime:NonIntegerValue", "at tilmarn (line 8, column 17)", {"horizon = 0.5",
        "whole number"}},
+      {"tilmarn", "a horizon beyond 32 bits", {scalar(0.5), scalar(0.5), scalar(0),
+       scalar(2147483648.0)}, 1, "EMLRT:runTime:SizeOverflow", "at tilmarn (line 8, column 17)",
+       {"horizon = 2147483648", "largest extent"}},
       {"tilmarn", "M = 0.5", {scalar(0.5), scalar(0.5), scalar(0.5), scalar(1)}, 1,
        "EMLRT:runTime:NonIntegerValue", "at tilmarn (line 8, column 25)", {"M = 0.5",
        "whole number"}},
@@ -204,6 +207,10 @@ const std::vector<BadCall>& badCalls() {
       {"vendrik", "one shock, two steps", {column({0.5, 0.5}), column({0.5, 0.5}), column({1}),
        scalar(2), column({1, 2})}, 1, "EMLRT:runTime:SizeMismatch",
        "at vendrik (line 29, column 78)", {"eplus has a single element", "horizon = 2"}},
+
+      {"vendrik", "a horizon beyond 32 bits", {scalar(0.5), zeros(1, 0), column({1}),
+       scalar(2147483648.0), column({1})}, 1, "EMLRT:runTime:SizeOverflow",
+       "at vendrik (line 8, column 21)", {"size(postfhi, 2) + horizon = 0 + 2147483648"}},
 
       // vendrikn
       {"vendrikn", "fewer shocks than observations", {column({0.5, 0.5}), column({0.5, 0.5}),

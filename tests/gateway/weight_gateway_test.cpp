@@ -202,7 +202,8 @@ TEST_P(WeightGateway, ArgumentCountsAreCheckedInputsFirst) {
   m.storageExample(all);
   r = module.call(m.outputCount + 1, all.list());
   EXPECT_EQ("EMLRT:runTime:TooManyOutputArguments", r.identifier);
-  EXPECT_EQ("Too many output arguments: " + word + "_mex returns fewer outputs than were requested.",
+  EXPECT_EQ("Too many output arguments: " + word +
+                "_mex returns fewer outputs than were requested.",
             r.message);
 }
 
