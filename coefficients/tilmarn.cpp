@@ -101,19 +101,19 @@ constexpr SiteWords kTilmarnWords[] = {
     {&kStartElement,
      "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
      "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
-     "ephimat] lies beyond its {high}."},
+     "ephimat] lies beyond its {high|row}."},
     {&kStartRow,
      "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
      "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
-     "ephimat] lies beyond its {high}."},
+     "ephimat] lies beyond its {high|row}."},
     {&kStepElement,
      "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
      "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
-     "ephimat] lies beyond its {high}."},
+     "ephimat] lies beyond its {high|row}."},
     {&kStepRow,
      "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
      "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
-     "ephimat] lies beyond its {high}."},
+     "ephimat] lies beyond its {high|row}."},
     {&kFirstWeight,
      "phimat has no rows: the out-of-sample weights of horizon = {horizon|period} need at "
      "least one in-sample period."},

@@ -25,7 +25,7 @@
 %   P and the like stand for the values of the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
 %     EMLRT:runTime:NonIntegerValue
-%       parvec has N elements, which do not split into periods of p = P: p
+%       parvec has N elements, not a whole number of periods of p = P: p
 %       must be a positive whole number and numel(parvec) / p = T a whole
 %       number of periods.
 %       p = P must be a whole number: a period's coefficients would start at

@@ -25,7 +25,7 @@
 %   P and the like stand for the values of the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
 %     Coder:MATLAB:NonIntegerInput
-%       phivec has N elements, which do not split into periods of s = S: the
+%       phivec has N elements, not a whole number of periods of s = S: the
 %       number of periods numel(phivec) / s = T must be a whole number.
 %     Coder:MATLAB:pmaxsize
 %       phivec has N elements in periods of s = S, so T = T periods: the

@@ -53,11 +53,11 @@
 %     EMLRT:runTime:IndexOutOfBounds
 %       ephimat is too short: size(ephimat, 1) = E, fewer than the R rows
 %       that horizon = H and M = M need (horizon, plus M when M >= 1); row K
-%       of [phimat; ephimat] lies beyond its T + E.
+%       of [phimat; ephimat] lies beyond its T+E rows.
 %       phimat has no rows: the out-of-sample weights of horizon = H periods
 %       need at least one in-sample period.
 %       M = M must be smaller than the T rows of phimat: a period's weight
-%       row holds only size(phimat, 1) + 1 = T + 1 weights.
+%       row holds only size(phimat, 1) + 1 = T+1 weights.
 %     EMLRT:runTime:SizeOverflow
 %       horizon = H is larger than the largest extent 2147483647.
 %       M = M gives betamat M + 1 columns, more than the largest extent
@@ -78,6 +78,7 @@
 %       requested.
 %     EMLRT:runTime:InvalidArgument
 %       Argument 'X' must be a real double column; it is a 2-by-2 double array.
+%       Argument 'X' has N rows, more than the largest extent 2147483647.
 %
 %   Example
 %     [Xbeta, B, betamat] = tilmarn_mex([0.5; 0.4; 0.3], [0.2; 0.1; 0.05], 2, 1)
