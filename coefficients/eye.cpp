@@ -4,6 +4,7 @@
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -18,8 +19,19 @@ constexpr ErrorSiteInfo kGrowth = kEyeSource.error(1, 14);
 constexpr ValueSiteInfo kRows = kEyeSource.nonNegative(88, 11);
 constexpr ValueSiteInfo kColumns = kEyeSource.nonNegative(88, 13);
 
+// The identity's size comes from the caller's own counts, which pass their
+// checks first.
+constexpr SiteWords kEyeSentences[] = {
+    {&kNonIntegerSize, "The identity's size {value} must be a whole number (internal guard)."},
+    {&kMaxSize, "The identity's size exceeds 2147483647 (internal guard)."},
+    {&kRows, "The identity's size {value} must not be negative (internal guard)."},
+    {&kColumns, "The identity's size {value} must not be negative (internal guard)."},
+    {&kGrowth, kAllocatesOnly},
+};
+
 }  // namespace
 
+constexpr SiteWordsTable kEyeWords = wordsTable(kEyeSentences);
 const IdentifiedMessage kNonIntegerSizeMessage = {
     "Coder:MATLAB:NonIntegerInput", "Size arguments must be integers in the range {1} to {2}."};
 const IdentifiedMessage kMaxSizeMessage = {

@@ -8,9 +8,12 @@
 
 #include "runtime/call_frame.h"
 #include "runtime/dyn_array.h"
+#include "runtime/site_words.h"
 
 void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity);
 
+// What the identity's failing sites tell the caller.
+extern const SiteWordsTable kEyeWords;
 // The size-argument errors of eye, which tilmar and tilmarn raise too.
 extern const IdentifiedMessage kNonIntegerSizeMessage;  // two integer arguments: the range
 extern const IdentifiedMessage kMaxSizeMessage;

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 constexpr SiteSource kMtimesHelperSource{"eml_mtimes_helper", MTIMES_HELPER_FILE};
 
 constexpr CallSiteInfo kDimensionTestCall = kMtimesHelperSource.call(21);
@@ -20,6 +19,19 @@ constexpr CallSiteInfo kBlasCall = SiteSource{"xgemm", XGEMM_FILE}.call(1);
 constexpr ErrorSiteInfo kScalarExpansion = kMtimesHelperSource.error(98, 23);
 constexpr ErrorSiteInfo kInnerDimension = kMtimesHelperSource.error(103, 23);
 
+// Both operands are s-by-s companion products, so neither can fail.
+constexpr SiteWords kPremultiplySentences[] = {
+    {&kScalarExpansion,
+     "A companion matrix and the running product differ in size (internal guard)."},
+    {&kInnerDimension,
+     "A companion matrix and the running product differ in size (internal guard)."},
+};
+
+}  // namespace
+
+constexpr SiteWordsTable kPremultiplyWords = wordsTable(kPremultiplySentences);
+
+namespace {
 constexpr IdentifiedMessage kScalarExpansionMessage = {
     "Coder:toolbox:mtimes_noDynamicScalarExpansion",
     "Inner matrix dimensions must agree; a variable-size scalar operand is not expanded."};

@@ -10,6 +10,7 @@
 
 #include "runtime/call_frame.h"
 #include "runtime/dyn_array.h"
+#include "runtime/site_words.h"
 
 struct ProductWork {
   emxDynArray_real_T* copy;         // F as it was, or the spare result
@@ -19,3 +20,6 @@ struct ProductWork {
 // `growth` is the caller's site for growing F and the work arrays.
 void premultiply(const CallFrame* frame, const emxDynArray_real_T* A, emxDynArray_real_T* F,
                  ProductWork& work, const ErrorSiteInfo& growth);
+
+// What the product's failing sites tell the caller.
+extern const SiteWordsTable kPremultiplyWords;

@@ -12,6 +12,7 @@
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -56,6 +57,73 @@ constexpr BoundsSiteInfo kXbetaRow = kTilmarSource.bounds(27, 11, "Xbeta");
 constexpr BoundsSiteInfo kLeadingSource = kTilmarSource.bounds(29, 24, "beta");
 constexpr BoundsSiteInfo kBColumn = kTilmarSource.bounds(29, 13, "B");
 constexpr BoundsSiteInfo kBRow = kTilmarSource.bounds(29, 11, "B");
+
+// What each site tells the caller when its check fails. {T} is
+// numel(phivec) / s, the number of periods.
+constexpr SiteWords kTilmarWords[] = {
+    {&kNonIntegerSize,
+     "phivec has {numel(phivec)|element}, not a whole number of periods of s = {s}: the "
+     "number of periods numel(phivec) / s = {T} must be a whole number."},
+    {&kMaxSize,
+     "phivec has {numel(phivec)|element} in periods of s = {s}, so T = {T|period}: the "
+     "T-by-T outputs Xbeta and B would exceed 2147483647 elements (T may be at most 46340)."},
+    {&kEyeRows,
+     "s = {s} must be positive: with {numel(phivec)|element} in phivec it gives T = {T} "
+     "periods."},
+    {&kEyeColumns,
+     "s = {s} must be positive: with {numel(phivec)|element} in phivec it gives T = {T} "
+     "periods."},
+    {&kXbetaRows, "The number of periods T = {T} must be a whole number (internal guard)."},
+    {&kXbetaColumns, "The number of periods T = {T} must be a whole number (internal guard)."},
+    {&kBlockIndexValue,
+     "s = {s} must be a whole number: a period's block of phivec would start at position "
+     "{value}."},
+    {&kBetaLengthSign,
+     "The weight row of s + T = {value|position} would be negative (internal guard; s = {s}, "
+     "T = {T})."},
+    {&kBetaLengthValue,
+     "s = {s} must be a whole number: each period's weight row would have s + numel(phivec) / s "
+     "= {value|position}."},
+    {&kUnitPositionValue, "s = {s} must be a whole number: the unit weight stands at position s."},
+    {&kBetaLengthRange,
+     "s = {s} and T = {T|period} give weight rows of s + T positions, more than the largest "
+     "extent 2147483647: s must be smaller."},
+    {&kLoopRange, "The periods 1:T must number T = {T} (internal guard)."},
+    {&kBlockIndexShape,
+     "phivec has {numel(phivec)|element}, too few for a block of s = {s} coefficients (internal "
+     "guard)."},
+    {&kBlockElement,
+     "A period's block reads phivec({index}), beyond its {high|element} (internal guard; "
+     "s = {s})."},
+    {&kUnitPosition,
+     "The unit weight at position s = {s} lies beyond the weight row's {high|position} "
+     "(internal guard)."},
+    {&kRecursionWindow,
+     "The weight recursion reads beta({index}) of a row of {high|position} (internal guard)."},
+    {&kRecursionTarget,
+     "The weight recursion writes beta({index}) of a row of {high|position} (internal guard)."},
+    {&kTailWindow,
+     "The 16-weight tail reads beta({index}) of a row of {high|position} (internal guard)."},
+    {&kCutRange,
+     "The kept weights end at beta({index}) of a row of {high|position} (internal guard)."},
+    {&kTrailingSource,
+     "Row weights for Xbeta read beta({index}) of {high|position} (internal guard)."},
+    {&kXbetaColumn, "A row of Xbeta is written at column {index} of {high} (internal guard)."},
+    {&kXbetaRow, "Row {index} of Xbeta is written, which has {high|row} (internal guard)."},
+    {&kLeadingSource, "Row weights for B read beta({index}) of {high|position} (internal guard)."},
+    {&kBColumn, "A row of B is written at column {index} of {high} (internal guard)."},
+    {&kBRow, "Row {index} of B is written, which has {high|row} (internal guard)."},
+    {&kXbetaAssignment,
+     "A row of Xbeta of size {extentsA} receives weights of size {extentsB} (internal guard)."},
+    {&kBAssignment,
+     "A row of B of size {extentsA} receives weights of size {extentsB} (internal guard)."},
+    {&kGrowth, kAllocatesOnly},
+    {&kPhiCreation, kAllocatesOnly},
+    {&kBetaCreation, kAllocatesOnly},
+};
+
+constexpr SiteWordsTable kTilmarTable = wordsTable(kTilmarWords);
+const SiteWordsTable* const kTilmarTables[] = {&kTilmarTable, &kLoopOverflowWords};
 
 const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbetaRow,
                                            kXbetaAssignment};
@@ -170,6 +238,9 @@ void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s,
   const CallFrame sizeArgFrame = nestedFrame(&eyeFrame, &kSizeArgCall);
 
   const real_T T = real_T(phivec->size[0]) / s;
+  const CallWords words{moduleWords(kTilmarTables),
+                        {{"numel(phivec)", real_T(phivec->size[0])}, {"s", s}, {"T", T}}};
+  const CallWordsScope described(frame, words);
   validatePeriodCount(frame, &sizeArgFrame, s, T);
   initialiseOutputs(frame, &eyeFrame, T, Xbeta, B);
   const int32_T periods = toInt32(T);

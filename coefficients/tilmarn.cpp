@@ -11,6 +11,7 @@
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -66,6 +67,96 @@ constexpr BoundsSiteInfo kXbetaRow = kTilmarnSource.bounds(32, 15, "Xbeta");
 constexpr BoundsSiteInfo kLeadingSource = kTilmarnSource.bounds(35, 24, "beta");
 constexpr BoundsSiteInfo kBColumn = kTilmarnSource.bounds(35, 13, "B");
 constexpr BoundsSiteInfo kBRow = kTilmarnSource.bounds(35, 11, "B");
+
+// What each site tells the caller when its check fails. {T} and {s} are
+// the rows and columns of phimat, {E} the rows of ephimat, {needed} the
+// rows of ephimat the call needs: horizon, plus M when M >= 1.
+constexpr SiteWords kTilmarnWords[] = {
+    {&kMaxSize,
+     "phimat has {T|row}: the T-by-T outputs Xbeta and B would exceed 2147483647 elements "
+     "(size(phimat, 1) may be at most 46340)."},
+    {&kHorizonExtent, "horizon = {horizon} is larger than the largest extent 2147483647."},
+    {&kColumnExtent,
+     "M = {M} gives betamat M + 1 columns, more than the largest extent 2147483647."},
+    {&kStackCreation,
+     "phimat and ephimat have {T} + {E} rows together, more than the largest extent "
+     "2147483647."},
+    {&kPeriodRange,
+     "size(phimat, 1) + horizon = {T} + {horizon} periods, more than the largest count "
+     "2147483647."},
+    {&kStepRange, "The product steps 1:M must number M = {M} (internal guard)."},
+    {&kHorizonSign, "horizon = {horizon} must be a whole number of 0 or more."},
+    {&kHorizonValue, "horizon = {horizon} must be a whole number."},
+    {&kColumnsSign, "M = {M} must be -1 or more: betamat has M + 1 = {value|column}."},
+    {&kColumnsValue, "M = {M} must be a whole number: betamat has M + 1 = {value|column}."},
+    {&kStackColumns,
+     "phimat has {s|column} but ephimat has {columns(ephimat)}: both hold one period's "
+     "coefficients per row, so their column counts must agree."},
+    {&kStartOrderSign,
+     "phimat has no columns: every period needs at least one coefficient (size(phimat, 2) = "
+     "{s})."},
+    {&kStepOrderSign,
+     "phimat has no columns: every period needs at least one coefficient (size(phimat, 2) = "
+     "{s})."},
+    {&kStartElement,
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
+     "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
+     "ephimat] lies beyond its {high|row}."},
+    {&kStartRow,
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
+     "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
+     "ephimat] lies beyond its {high|row}."},
+    {&kStepElement,
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
+     "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
+     "ephimat] lies beyond its {high|row}."},
+    {&kStepRow,
+     "ephimat is too short: size(ephimat, 1) = {E}, fewer than the {needed|row} that horizon = "
+     "{horizon} and M = {M} need (horizon, plus M when M >= 1); row {index} of [phimat; "
+     "ephimat] lies beyond its {high|row}."},
+    {&kFirstWeight,
+     "phimat has no rows: the out-of-sample weights of horizon = {horizon|period} need at "
+     "least one in-sample period."},
+    {&kStepWeight,
+     "M = {M} must be smaller than the {T|row} of phimat: a period's weight row holds only "
+     "size(phimat, 1) + 1 = {high|weight}."},
+    {&kCopiedLengthValue, "M + 1 = {value} must be a whole number (internal guard; M = {M})."},
+    {&kCopiedLength,
+     "A row of betamat copies beta({index}) of {high|weight} (internal guard; M = {M})."},
+    {&kBetamatRow, "Row {index} of betamat is written, which has {high|row} (internal guard)."},
+    {&kBetamatAssignment,
+     "A row of betamat of size {extentsA} receives weights of size {extentsB} (internal guard)."},
+    {&kStartIdentityRows,
+     "The companion matrix's identity has {extentsA} rows, not {extentsB} (internal guard)."},
+    {&kStepIdentityRows,
+     "The companion matrix's identity has {extentsA} rows, not {extentsB} (internal guard)."},
+    {&kStartRowColumns,
+     "The companion matrix's rows have {extentsA} and {extentsB} columns (internal guard)."},
+    {&kStepRowColumns,
+     "The companion matrix's rows have {extentsA} and {extentsB} columns (internal guard)."},
+    {&kTrailingSource,
+     "Row weights for Xbeta read beta({index}) of {high|position} (internal guard)."},
+    {&kXbetaColumn, "A row of Xbeta is written at column {index} of {high} (internal guard)."},
+    {&kXbetaRow, "Row {index} of Xbeta is written, which has {high|row} (internal guard)."},
+    {&kXbetaAssignment,
+     "A row of Xbeta of size {extentsA} receives weights of size {extentsB} (internal guard)."},
+    {&kLeadingSource, "Row weights for B read beta({index}) of {high|position} (internal guard)."},
+    {&kBColumn, "A row of B is written at column {index} of {high} (internal guard)."},
+    {&kBRow, "Row {index} of B is written, which has {high|row} (internal guard)."},
+    {&kBAssignment,
+     "A row of B of size {extentsA} receives weights of size {extentsB} (internal guard)."},
+    {&kLoopOverflowSite,
+     "size(phimat, 1) + horizon = {T} + {horizon} periods: the period loop's 32-bit counter "
+     "cannot reach 2147483647, so size(phimat, 1) + horizon may be at most 2147483646."},
+    {&kGrowth, kAllocatesOnly},
+    {&kFCreation, kAllocatesOnly},
+    {&kBetaCreation, kAllocatesOnly},
+    {&kStepCreation, kAllocatesOnly},
+};
+
+constexpr SiteWordsTable kTilmarnTable = wordsTable(kTilmarnWords);
+const SiteWordsTable* const kTilmarnTables[] = {&kTilmarnTable, &kEyeWords, &kPremultiplyWords,
+                                                &kLoopOverflowWords};
 
 // The companion matrix of a period's own row, and of a later row in a
 // product step (taken through the coefficient row).
@@ -194,6 +285,15 @@ void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
              emxDynArray_real_T* Xbeta, emxDynArray_real_T* B, emxDynArray_real_T* betamat) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
   const int32_T T = phimat->size[0];
+  const CallWords words{moduleWords(kTilmarnTables),
+                        {{"T", real_T(T)},
+                         {"s", real_T(phimat->size[1])},
+                         {"E", real_T(ephimat->size[0])},
+                         {"columns(ephimat)", real_T(ephimat->size[1])},
+                         {"M", M},
+                         {"horizon", horizon},
+                         {"needed", M >= 1.0 ? horizon + M : horizon}}};
+  const CallWordsScope described(frame, words);
   if (T > 0 && real_T(T) * real_T(T) > kLargestExtent) {
     const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
     const CallFrame sizeArgFrame = nestedFrame(&eyeFrame, &kSizeArgCall);

@@ -12,6 +12,7 @@
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -46,8 +47,15 @@ struct DriverFrames {
   const CallFrame zggev;
 };
 
+constexpr SiteWords kEigSentences[] = {
+    {&kPairArrays, kAllocatesOnly},
+    {&kResultGrowth, kAllocatesOnly},
+    {&kDimensionsAgree, "The eigenvalue pairs alpha and beta differ in length (internal guard)."},
+};
+
 }  // namespace
 
+constexpr SiteWordsTable kEigWords = wordsTable(kEigSentences);
 const IdentifiedMessage kNoConvergenceWarning = {
     "MATLAB:eig:NoConvergence",
     "The eigenvalue iteration did not converge; the eigenvalues it did not find are NaN."};

@@ -5,6 +5,7 @@
 
 #include "eigenvalues/qz.h"
 #include "runtime/dyn_array.h"
+#include "runtime/site_words.h"
 
 // The driver's work arrays: the pairs, the working copy of A, the
 // balancing record and the iteration's copy. A caller that finds the
@@ -73,3 +74,12 @@ void eml_matlab_zgghrd(int32_T ilo, int32_T ihi, emxDynArray_creal_T* H);
 // x / y for complex doubles, by cases that keep real and imaginary
 // divisors exact.
 creal_T eml_div(const creal_T& x, const creal_T& y);
+
+// What balancing's failing sites tell the caller.
+extern const SiteWordsTable kZggbalWords;
+
+// What the generalized eigenvalue driver's failing sites tell the caller.
+extern const SiteWordsTable kZggevWords;
+
+// What the eigenvalue driver's failing sites tell the caller.
+extern const SiteWordsTable kEigWords;

@@ -8,6 +8,7 @@
 #include "eigenvalues/eml_warning.h"
 
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 #include "runtime/warning.h"
 
@@ -19,7 +20,16 @@ constexpr CallSiteInfo kWarningBody = kWarningSource.call(16);
 constexpr ErrorSiteInfo kMessageCall = kWarningSource.error(16, 13);
 constexpr ErrorSiteInfo kWarningCall = kWarningSource.error(16, 5);
 
+constexpr SiteWords kEmlWarningSentences[] = {
+    {&kMessageCall,
+     "The host could not build the message that the eigenvalue iteration did not converge."},
+    {&kWarningCall,
+     "The host could not issue the warning that the eigenvalue iteration did not converge."},
+};
+
 }  // namespace
+
+constexpr SiteWordsTable kEmlWarningWords = wordsTable(kEmlWarningSentences);
 
 void eml_warning(const CallFrame* frame, const IdentifiedMessage& message) {
   const CallFrame warningFrame = nestedFrame(frame, &kWarningBody);

@@ -2,7 +2,11 @@
 #pragma once
 
 #include "runtime/call_frame.h"
+#include "runtime/site_words.h"
 
 // Issues the warning `message`; `frame` is the caller's frame for the
 // call. Does not end the call.
 void eml_warning(const CallFrame* frame, const IdentifiedMessage& message);
+
+// What the warning's failing sites tell the caller.
+extern const SiteWordsTable kEmlWarningWords;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "eigenvalues/complex_matrix.h"
+#include "runtime/site_words.h"
 
 // Plane rotation [c, s; -conj(s), c] * [f; g] = [r; 0]. The second form
 // computes c and s exactly as the first and drops r.
@@ -52,3 +53,6 @@ void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int
 void eml_matlab_zhgeqz(const CallFrame* frame, const emxDynArray_creal_T* H, int32_T ilo,
                        int32_T ihi, emxDynArray_creal_T* alpha, emxDynArray_creal_T* beta,
                        int32_T* info, QzWork& work);
+
+// What the QZ iteration's failing sites tell the caller.
+extern const SiteWordsTable kZhgeqzWords;

@@ -10,6 +10,7 @@
 #include "eigenvalues/complex_matrix.h"
 #include "eigenvalues/eig.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -33,7 +34,13 @@ void swapColumns(emxDynArray_creal_T* H, int32_T a, int32_T b, int32_T first, in
   }
 }
 
+constexpr SiteWords kZggbalSentences[] = {
+    {&kScaleGrowth, kAllocatesOnly},
+};
+
 }  // namespace
+
+constexpr SiteWordsTable kZggbalWords = wordsTable(kZggbalSentences);
 
 void eml_matlab_zggbal(const CallFrame* frame, emxDynArray_creal_T* H, int32_T* ilo,
                        int32_T* ihi, emxDynArray_int32_T* rscale) {

@@ -15,6 +15,7 @@
 #include "eigenvalues/qz.h"
 #include "runtime/scalar_math.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -53,7 +54,13 @@ void fillNaN(const CallFrame* frame, emxDynArray_creal_T* x, int32_T n) {
   for (int32_T k = 0; k < n; ++k) x->data[k] = nan;
 }
 
+constexpr SiteWords kZggevSentences[] = {
+    {&kWorkArray, kAllocatesOnly},
+};
+
 }  // namespace
+
+constexpr SiteWordsTable kZggevWords = wordsTable(kZggevSentences);
 
 void createZggevWork(const CallFrame* frame, EigWork& work) {
   emxInit_creal_T(frame, &work.H, 2, &kWorkArray, true);

@@ -29,6 +29,7 @@
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -202,7 +203,13 @@ bool runPasses(const CallFrame* frame, Iteration& it, int32_T ihi, emxDynArray_c
   return false;
 }
 
+constexpr SiteWords kZhgeqzSentences[] = {
+    {&kWorkArray, kAllocatesOnly},
+};
+
 }  // namespace
+
+constexpr SiteWordsTable kZhgeqzWords = wordsTable(kZhgeqzSentences);
 
 void setQzPassesPerRow(int32_T passes) { passesPerRow.store(passes, std::memory_order_relaxed); }
 

@@ -14,8 +14,25 @@
 
 #include "forecast/forecast_sites.h"
 #include "runtime/dyn_array.h"
+#include "runtime/site_words.h"
 
 void simulateForecastPath(const CallFrame* frame, const ForecastSites& sites, int32_T lags,
                           const emxDynArray_real_T* postphi, const emxDynArray_real_T* postfhi,
                           const emxDynArray_real_T* eplus, real_T horizon,
                           const emxDynArray_real_T* ystar, emxDynArray_real_T* forecasts);
+
+// The words of one forecast call: `module`'s tables and the values its
+// sentences quote (see forecastWords).
+inline CallWords forecastCallWords(ModuleWords module, const emxDynArray_real_T* postphi,
+                                   const emxDynArray_real_T* postfhi,
+                                   const emxDynArray_real_T* eplus, real_T horizon,
+                                   const emxDynArray_real_T* ystar) {
+  return CallWords{module,
+                   {{"na", real_T(postphi->size[1])},
+                    {"R1", real_T(postphi->size[0])},
+                    {"nf", real_T(postfhi->size[1])},
+                    {"R2", real_T(postfhi->size[0])},
+                    {"ne", real_T(eplus->size[0])},
+                    {"T", real_T(ystar->size[0])},
+                    {"horizon", horizon}}};
+}

@@ -4,8 +4,11 @@
 // offset, serves both. Lines below are vendrik's.
 #pragma once
 
+#include <array>
+
 #include "runtime/call_frame.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 
 struct ForecastSites {
   CallSiteInfo stepSum;  // both sums of one forecast step
@@ -79,4 +82,84 @@ constexpr ForecastSites forecastSites(const char* word, const char* path, int32_
   sites.shockOrientation = at.size(-1, 29, 78);
   sites.shockOperands = at.size(2, 29, 62);
   return sites;
+}
+
+// What each site of `sites` tells the caller when its check fails; the
+// sentences quote the call's values {na}, {nf}, {R1}, {R2} (columns and
+// rows of postphi and postfhi), {ne}, {T} (lengths of eplus and ystar) and
+// {horizon}. `weightsToYstar` is vendrikn's bound: weights up to the
+// length of ystar, one shock per observed value.
+constexpr std::array<SiteWords, 26> forecastWords(const ForecastSites& sites, bool weightsToYstar) {
+  const char* guard = "A forecast step's arrays disagree (internal guard).";
+  return {{
+      {&sites.growth, kAllocatesOnly},
+      {&sites.pathLengthRange,
+       "size(postfhi, 2) + horizon = {nf} + {horizon} path values, more than the largest extent "
+       "2147483647."},
+      {&sites.loopRange, "The steps 1:horizon must number horizon = {horizon} (internal guard)."},
+      {&sites.betaCreation,
+       "numel(ystar) + size(postphi, 2) = {T} + {na} weights, more than the largest extent "
+       "2147483647."},
+      {&sites.weightTrimRange,
+       "numel(eplus) + size(postphi, 2) = {ne} + {na} weights, more than the largest extent "
+       "2147483647."},
+      {&sites.pathLengthValue,
+       "horizon = {horizon} must be a whole number: the path would hold size(postfhi, 2) + "
+       "horizon = {value|value}."},
+      {&sites.pathLengthSign,
+       "horizon = {horizon} must be a whole number of 0 or more: the path would hold "
+       "size(postfhi, 2) + horizon = {value|value}."},
+      {&sites.historySource,
+       "postfhi has {nf|column}, more than the {T|value} of ystar: each column weights one of "
+       "the last observed values, so size(postfhi, 2) may be at most numel(ystar)."},
+      {&sites.historyTarget, "horizon = {horizon} must be a whole number of 0 or more."},
+      {&sites.phiRowIndex,
+       "postphi is too short: size(postphi, 1) = {R1} is less than horizon = {horizon} (step "
+       "{index} needs row {index})."},
+      {&sites.fhiRowIndex,
+       "postfhi is too short: size(postfhi, 1) = {R2} is less than horizon = {horizon} (step "
+       "{index} needs row {index})."},
+      {&sites.unitWeight,
+       "postphi has no columns: every step needs at least one lag coefficient (horizon = "
+       "{horizon})."},
+      {&sites.recursionTarget,
+       weightsToYstar
+           ? "ystar is empty: the weights of a step are kept up to numel(ystar) + size(postphi, "
+             "2) = {high}, which leaves no room after the unit weight; ystar needs at least one "
+             "value."
+           : "eplus has {ne|element} and ystar {T}: a step's weights did not die out within "
+             "numel(ystar) + size(postphi, 2) = {high|position}, so eplus may not be longer "
+             "than ystar, nor empty unless the weights die out in time."},
+      {&sites.weightTrim,
+       weightsToYstar
+           ? "The weights kept end at beta({index}) of {high} (internal guard)."
+           : "eplus has {ne|element}, more than the {T|value} of ystar: eplus may not be "
+             "longer than ystar (the weights reach only numel(ystar) + size(postphi, 2) = "
+             "{high|position})."},
+      {&sites.shockOrientation,
+       "eplus has a single element but horizon = {horizon}: from step 2 on no shock remains, "
+       "which a one-element eplus cannot give; eplus needs 2 or more elements when horizon is "
+       "2 or more."},
+      {&sites.shockOperands,
+       weightsToYstar
+           ? "eplus has {ne|element} but ystar has {T}: vendrikn_mex needs one shock per "
+             "observed value, numel(eplus) = numel(ystar)."
+           : guard},
+      {&sites.historyLengths, guard},
+      {&sites.recursionOperands, guard},
+      {&sites.laggedOperands, guard},
+      {&sites.recursionWindow,
+       "A step's weight recursion reads beta({index}) of {high} "
+       "(internal guard)."},
+      {&sites.tailWindow,
+       "A step's 16-weight tail reads beta({index}) of {high} "
+       "(internal guard)."},
+      {&sites.laggedWindow, "A step reads path value {index} of {high} (internal guard)."},
+      {&sites.shockWeights,
+       "A step's shock weights read beta({index}) of {high} "
+       "(internal guard)."},
+      {&sites.shockRange, "A step reads eplus({index}) of {high} (internal guard)."},
+      {&sites.pathPosition, "Step value {index} of the path's {high} (internal guard)."},
+      {&sites.pathTrim, "The path's trim reads position {index} of {high} (internal guard)."},
+  }};
 }

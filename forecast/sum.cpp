@@ -4,6 +4,7 @@
 
 #include "runtime/identified_errors.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -17,11 +18,16 @@ constexpr CallSiteInfo kCombineCall = SiteSource{"combine_vector_elements", COMB
 
 constexpr ErrorSiteInfo kSpecialEmpty = kSumprodSource.error(39, 9);
 
+constexpr SiteWords kSumSentences[] = {
+    {&kSpecialEmpty, "A sum of the forecast step has a 0-by-0 operand (internal guard)."},
+};
 constexpr IdentifiedMessage kSpecialEmptyMessage = {
     "Coder:toolbox:UnsupportedSpecialEmpty",
     "The sum of a 0-by-0 array is not supported; the operand must be a row or column."};
 
 }  // namespace
+
+constexpr SiteWordsTable kSumWords = wordsTable(kSumSentences);
 
 void raiseSumFailure(const CallFrame* frame, int32_T rows, int32_T n) {
   // The library's own call chain; the counted-loop guard adds its frame

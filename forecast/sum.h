@@ -8,6 +8,7 @@
 #pragma once
 
 #include "runtime/dyn_array.h"
+#include "runtime/site_words.h"
 
 // Whether sum fails for an r x n record: a 0 x 0 one, or a row too long
 // for its loop counter.
@@ -30,3 +31,6 @@ inline real_T sum(const CallFrame* frame, const emxDynArray_real_T* x) {
   for (int32_T k = 1; k < n; ++k) y += values[k];
   return y;
 }
+
+// What the row sum's failing site tells the caller.
+extern const SiteWordsTable kSumWords;

@@ -10,6 +10,7 @@
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -20,11 +21,19 @@ constexpr CallSiteInfo kMinOrMaxCall = SiteSource{"max", MAX_FILE}.call(16);
 constexpr CallSiteInfo kExtremumCall = kMinOrMaxSource.call(18);
 constexpr ErrorSiteInfo kEmpty = kMinOrMaxSource.error(81, 19);
 
+constexpr SiteWords kMaxIgnoringNanSentences[] = {
+    {&kEmpty,
+     "There are no roots to take the largest modulus of: parvec has {numel(parvec)|element} and p "
+     "= {p}, so there is no period or a period has no coefficient; p must be a whole number of at "
+     "least 1 and parvec must hold at least one period."},
+};
 constexpr IdentifiedMessage kEmptyMessage = {
     "Coder:toolbox:eml_min_or_max_varDimZero",
     "The maximum of an empty array is undefined: the array has no elements."};
 
 }  // namespace
+
+constexpr SiteWordsTable kMaxIgnoringNanWords = wordsTable(kMaxIgnoringNanSentences);
 
 real_T max(const CallFrame* frame, const emxDynArray_real_T* x) {
   const CallFrame minOrMaxFrame = nestedFrame(frame, &kMinOrMaxCall);

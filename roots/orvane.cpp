@@ -11,12 +11,16 @@
 // period has no coefficient (p < 1).
 #include "roots/orvane.h"
 
+#include "eigenvalues/eig.h"
+#include "eigenvalues/eml_warning.h"
+#include "eigenvalues/qz.h"
 #include "roots/max_ignoring_nan.h"
 #include "roots/period_max_modulus.h"
 #include "runtime/checks.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -40,6 +44,35 @@ constexpr SizeSiteInfo kSliceShape = kOrvaneSource.size(-1, 7, 11);
 constexpr BoundsSiteInfo kIndexBounds = kOrvaneSource.bounds(7, 11, "parvec");
 constexpr BoundsSiteInfo kRootvecBounds = kOrvaneSource.bounds(8, 5, "rootvec");
 
+// What each site tells the caller when its check fails.
+constexpr SiteWords kOrvaneWords[] = {
+    {&kPeriodCountSign,
+     "p = {p} must be a positive whole number: parvec has {numel(parvec)|element}, so "
+     "numel(parvec) / p = {value|period}."},
+    {&kPeriodCountValue,
+     "parvec has {numel(parvec)|element}, not a whole number of periods of p = {p}: p "
+     "must be a positive whole number and numel(parvec) / p = {value} a whole number of periods."},
+    {&kIndexValue,
+     "p = {p} must be a whole number: a period's coefficients would start at the fractional "
+     "position {value} of parvec."},
+    {&kSliceShape,
+     "parvec has {numel(parvec)} element, too few for a period of p = {p} coefficients."},
+    {&kIndexBounds,
+     "parvec has {high|element}, fewer than a period of p = {p} coefficients needs: a "
+     "period reads parvec({index})."},
+    {&kRootvecBounds, "Period {index} is stored beyond the {high|period} (internal guard)."},
+    {&kLoopRange, "The periods 1:T must number numel(parvec) / p (internal guard)."},
+    {&kRootvecCreation, kAllocatesOnly},
+    {&kCoefvecCreation, kAllocatesOnly},
+    {&kGrowth, kAllocatesOnly},
+    {&kModvecGrowth, kAllocatesOnly},
+};
+
+constexpr SiteWordsTable kOrvaneTable = wordsTable(kOrvaneWords);
+const SiteWordsTable* const kOrvaneTables[] = {
+    &kOrvaneTable, &kRootsWords,  &kMaxIgnoringNanWords, &kEigWords,         &kEmlWarningWords,
+    &kZggevWords,  &kZggbalWords, &kZhgeqzWords,         &kLoopOverflowWords};
+
 const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBounds,
                             &kGrowth,     &kGrowth,     &kModvecGrowth};
 
@@ -47,6 +80,9 @@ const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBou
 
 real_T orvane(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
+  const CallWords words{moduleWords(kOrvaneTables),
+                        {{"numel(parvec)", real_T(parvec->size[0])}, {"p", p}}};
+  const CallWordsScope described(frame, words);
   emxDynArray_real_T* rootvec = nullptr;
   PeriodWork work{};
   emxInit_real_T(frame, &rootvec, 1, &kRootvecCreation, true);

@@ -20,6 +20,7 @@
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
@@ -84,7 +85,28 @@ int32_T leadingRatios(const real_T* c, int32_T k1, int32_T d, real_T* q) {
   return d;
 }
 
+constexpr SiteWords kRootsSentences[] = {
+    {&kNonFinite,
+     "parvec holds Inf or NaN among the coefficients of a period: every coefficient must be "
+     "finite."},
+    {&kGrowth, kAllocatesOnly},
+    {&kZeroRootsOnly, kAllocatesOnly},
+    {&kAllDropped, kAllocatesOnly},
+    {&kAllRoots, kAllocatesOnly},
+    {&kRatioCreation, kAllocatesOnly},
+    {&kCompanionCreation, kAllocatesOnly},
+    {&kEigenvalueCreation, kAllocatesOnly},
+    {&kLastNonzeroAssertion,
+     "The polynomial's last nonzero coefficient lies beyond its end (internal guard)."},
+    {&kTrailingZerosAssertion,
+     "The polynomial has more trailing zeros than coefficients (internal guard)."},
+    {&kDimensionAssertion, "The companion matrix is larger than the polynomial (internal guard)."},
+    {&kRootCountAssertion, "The polynomial has more roots than coefficients (internal guard)."},
+};
+
 }  // namespace
+
+constexpr SiteWordsTable kRootsWords = wordsTable(kRootsSentences);
 
 void createRootsWork(const CallFrame* frame, RootsWork& work) {
   emxInit_real_T(frame, &work.ratios, 2, &kRatioCreation, true);

@@ -3,6 +3,7 @@
 
 #include "eigenvalues/eig.h"
 #include "runtime/dyn_array.h"
+#include "runtime/site_words.h"
 
 // The work arrays of roots and of the eigenvalue driver beneath it. A
 // caller that finds the roots of many polynomials creates them once,
@@ -26,3 +27,6 @@ void releaseRootsWork(RootsWork& work);
 void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_creal_T* r);
 void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_creal_T* r,
            RootsWork& work);
+
+// What the polynomial roots' failing sites tell the caller.
+extern const SiteWordsTable kRootsWords;

@@ -67,7 +67,7 @@ void setExtents(RuntimeError& error, const int32_T* a, int countA, const int32_T
 
 void raiseRuntimeError(const CallFrame* frame, RuntimeError& error) {
   captureChain(error, frame);
-  formatErrorMessage(error);
+  formatErrorMessage(error, rootOf(frame)->words);
   unwindHeapReferences(rootOf(frame));
   throw error;
 }
@@ -80,7 +80,7 @@ void raiseOutOfMemory(const CallFrame* frame, const ErrorSiteInfo* site) {
 
 void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site) {
   RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
-  if (site != nullptr) setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  if (site != nullptr) setErrorSite(error, site);
   raiseRuntimeError(frame, error);
 }
 
@@ -89,6 +89,6 @@ void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site, const 
   RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
   std::snprintf(error.message, sizeof error.message,
                 "The %s = %.17g exceeds the largest extent 2147483647.", count, value);
-  setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  setErrorSite(error, site);
   raiseRuntimeError(frame, error);
 }

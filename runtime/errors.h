@@ -12,6 +12,12 @@ RuntimeError makeError(CheckKind kind, const char* identifier);
 // Records the failing site.
 void setErrorSite(RuntimeError& error, const char* function, int32_T line, int32_T column,
                   const char* path);
+// Records the failing site from its record, which also keys its sentence.
+template <class SiteRecord>
+void setErrorSite(RuntimeError& error, const SiteRecord* site) {
+  setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  error.siteRecord = site;
+}
 
 // Adds a typed message argument.
 void addTextArgument(RuntimeError& error, const char* text, int32_T length);
@@ -31,8 +37,11 @@ void setExtents(RuntimeError& error, const int32_T* a, int countA, const int32_T
 [[noreturn]] void raiseSizeOverflow(const CallFrame* frame, const ErrorSiteInfo* site,
                                     const char* count, real_T value);
 
-// Writes the message text (first line and location lines) of `error`.
-void formatErrorMessage(RuntimeError& error);
+struct CallWords;
+
+// Writes the message text of `error`: the sentence of its site in `words`
+// when there is one, then the facts of the check, then the location lines.
+void formatErrorMessage(RuntimeError& error, const CallWords* words = nullptr);
 
 // The first line of an identified error: the catalogue's text with the
 // typed arguments filled in.

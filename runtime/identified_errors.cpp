@@ -24,10 +24,25 @@ void readArgumentWords(RuntimeError& error, int32_T wordCount, va_list words) {
 
 }  // namespace
 
+constexpr ErrorSiteInfo kLoopOverflowSite =
+    SiteSource{"eml_int_forloop_overflow_check", FORLOOP_OVERFLOW_FILE}.error(87, 21);
+
+namespace {
+
+constexpr SiteWords kLoopOverflowSentences[] = {
+    {&kLoopOverflowSite,
+     "A loop would have to count to 2147483647, past what its 32-bit counter can reach: the "
+     "arguments ask for too many elements or steps."},
+};
+
+}  // namespace
+
+constexpr SiteWordsTable kLoopOverflowWords = wordsTable(kLoopOverflowSentences);
+
 void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* site,
                                    const char* identifier, int32_T wordCount, ...) {
   RuntimeError error = makeError(CheckKind::ExplicitError, identifier);
-  setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  setErrorSite(error, site);
   va_list words;
   va_start(words, wordCount);
   readArgumentWords(error, wordCount, words);
@@ -38,7 +53,7 @@ void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* 
 void raiseIdentifiedError(const CallFrame* frame, const ErrorSiteInfo* site,
                           const IdentifiedMessage& message, int32_T wordCount, ...) {
   RuntimeError error = makeError(CheckKind::ExplicitError, message.identifier);
-  setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  setErrorSite(error, site);
   va_list words;
   va_start(words, wordCount);
   readArgumentWords(error, wordCount, words);
@@ -57,8 +72,6 @@ void emlrtErrMsgIdAndTxt(const CallFrame* frame, const char* identifier, int32_T
 }
 
 void eml_int_forloop_overflow_check(const CallFrame* frame) {
-  static constexpr ErrorSiteInfo site =
-      SiteSource{"eml_int_forloop_overflow_check", FORLOOP_OVERFLOW_FILE}.error(87, 21);
-  emlrtErrorWithMessageIdR2012b(frame, &site, "Coder:toolbox:int_forloop_overflow", 3, 4, 5,
-                                "int32");
+  emlrtErrorWithMessageIdR2012b(frame, &kLoopOverflowSite, "Coder:toolbox:int_forloop_overflow", 3,
+                                4, 5, "int32");
 }

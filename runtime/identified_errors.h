@@ -6,6 +6,7 @@
 
 #include "runtime/call_frame.h"
 #include "runtime/site_records.h"
+#include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 [[noreturn]] void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* site,
@@ -22,6 +23,10 @@
 // Raises "Coder:toolbox:int_forloop_overflow" ("int32") for a counted loop
 // whose bound is 2147483647, where a 32-bit counter cannot step past it.
 void eml_int_forloop_overflow_check(const CallFrame* frame);
+
+// The site of that error, and the words every module falls back on for it.
+extern const ErrorSiteInfo kLoopOverflowSite;
+extern const SiteWordsTable kLoopOverflowWords;
 
 // The guard every counted loop over 1..n carries.
 inline void guardCountedLoop(const CallFrame* frame, int32_T n) {

@@ -30,7 +30,7 @@ void emlrtForLoopVectorCheckR2012b(real_T start, real_T step, real_T end, int32_
   (void)classId;  // every loop of these modules runs over doubles
   if (colonCount(start, step, end) == real_T(count)) return;
   RuntimeError error = makeError(CheckKind::LoopRange, "EMLRT:runTime:LoopRangeMismatch");
-  setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  setErrorSite(error, site);
   error.values[0] = start;
   error.values[1] = step;
   error.values[2] = end;

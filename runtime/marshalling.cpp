@@ -43,20 +43,55 @@ void describeArray(const mxArray* array, char* out, size_t capacity) {
   raiseRuntimeError(frame, error);
 }
 
-// Whether the array's class, complexity and shape match, with its extents
-// as 32-bit integers when they do.
+// An array of the right class and shape whose extent no record can hold.
+[[noreturn]] void raiseExtentTooLarge(const CallFrame* frame, const ArgumentLabel* label,
+                                      const mxArray* array) {
+  RuntimeError error = makeError(CheckKind::InvalidArgument, "EMLRT:runTime:InvalidArgument");
+  const mwSize* dims = mxGetDimensions(array);
+  const bool rows = dims[0] > mwSize(INT32_MAX);
+  std::snprintf(error.message, sizeof error.message,
+                "Argument '%s' has %lld %s, more than the largest extent 2147483647.", label->name,
+                static_cast<long long>(rows ? dims[0] : dims[1]), rows ? "rows" : "columns");
+  raiseRuntimeError(frame, error);
+}
+
+// An array whose extents fit but whose element count does not.
+[[noreturn]] void raiseTooManyElements(const CallFrame* frame, const ArgumentLabel* label,
+                                       const int32_T* extents) {
+  RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
+  std::snprintf(error.message, sizeof error.message,
+                "Argument '%s' has %lld elements (%d-by-%d), more than the largest array of "
+                "2147483647 elements.",
+                label->name, static_cast<long long>(int64_t(extents[0]) * extents[1]),
+                int(extents[0]), int(extents[1]));
+  raiseRuntimeError(frame, error);
+}
+
+// Whether the array's class, complexity and shape match.
 bool matches(const mxArray* array, const char* className, boolean_T complex,
-             uint32_T dimensionCount, int32_T* extents) {
+             uint32_T dimensionCount) {
   if (array == nullptr || std::strcmp(mxGetClassName(array), className) != 0) return false;
   if (mxIsSparse(array) || bool(mxIsComplex(array)) != bool(complex)) return false;
   if (mxGetNumberOfDimensions(array) != 2) return false;
   const mwSize* dims = mxGetDimensions(array);
-  if (dims[0] > mwSize(INT32_MAX) || dims[1] > mwSize(INT32_MAX)) return false;
   if (dimensionCount == 0 && !(dims[0] == 1 && dims[1] == 1)) return false;
   if (dimensionCount == 1 && dims[1] != 1) return false;
+  return true;
+}
+
+// The array's checked class and shape, with its extents as 32-bit integers.
+void checkArgument(const CallFrame* frame, const ArgumentLabel* label, const mxArray* array,
+                   const char* className, boolean_T complex, uint32_T dimensionCount,
+                   int32_T* extents) {
+  if (!matches(array, className, complex, dimensionCount)) {
+    raiseInvalidArgument(frame, label, array, className, dimensionCount);
+  }
+  const mwSize* dims = mxGetDimensions(array);
+  if (dims[0] > mwSize(INT32_MAX) || dims[1] > mwSize(INT32_MAX)) {
+    raiseExtentTooLarge(frame, label, array);
+  }
   extents[0] = int32_T(dims[0]);
   extents[1] = int32_T(dims[1]);
-  return true;
 }
 
 }  // namespace
@@ -72,9 +107,7 @@ void emlrtCheckBuiltInR2012b(const CallFrame* frame, const ArgumentLabel* label,
                              uint32_T dimensionCount, const void* extents) {
   (void)extents;  // a scalar has none to compare
   int32_T actual[2];
-  if (!matches(array, className, complex, dimensionCount, actual)) {
-    raiseInvalidArgument(frame, label, array, className, dimensionCount);
-  }
+  checkArgument(frame, label, array, className, complex, dimensionCount, actual);
 }
 
 void emlrtCheckVsBuiltInR2012b(const CallFrame* frame, const ArgumentLabel* label,
@@ -84,11 +117,11 @@ void emlrtCheckVsBuiltInR2012b(const CallFrame* frame, const ArgumentLabel* labe
   (void)maximumExtents;  // every extent of these modules is unbounded
   (void)variableExtents;
   int32_T actual[2];
-  if (!matches(array, className, complex, dimensionCount, actual)) {
-    raiseInvalidArgument(frame, label, array, className, dimensionCount);
-  }
+  checkArgument(frame, label, array, className, complex, dimensionCount, actual);
   // A record holds at most 2147483647 elements.
-  if (int64_t(actual[0]) * int64_t(actual[1]) > INT32_MAX) raiseSizeOverflow(frame, nullptr);
+  if (int64_t(actual[0]) * int64_t(actual[1]) > INT32_MAX) {
+    raiseTooManyElements(frame, label, actual);
+  }
   actualExtents[0] = actual[0];
   if (dimensionCount == 2) actualExtents[1] = actual[1];
 }

@@ -26,7 +26,7 @@ const mxArray* emlrtCallMATLABR2012b(const CallFrame* frame, int32_T outputCount
                              const_cast<mxArray**>(inputs), name);
   if (status != 0 && errorCheck) {
     RuntimeError error = makeError(CheckKind::HostCallFailed, "EMLRT:runTime:HostCallFailed");
-    setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+    setErrorSite(error, site);
     std::snprintf(error.message, sizeof error.message, "The host function '%s' failed.", name);
     raiseRuntimeError(frame, error);
   }

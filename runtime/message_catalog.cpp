@@ -14,8 +14,9 @@ struct CatalogEntry {
 };
 
 constexpr CatalogEntry kCatalog[] = {
-    {"EMLRT:runTime:WrongNumberOfInputs", "{1} inputs required for entry-point '{2}'."},
-    {"EMLRT:runTime:TooManyOutputArguments", "Too many output arguments for entry-point '{1}'."},
+    {"EMLRT:runTime:WrongNumberOfInputs", "{2}_mex takes exactly {1} inputs."},
+    {"EMLRT:runTime:TooManyOutputArguments",
+     "Too many output arguments: {1}_mex returns fewer outputs than were requested."},
     {"Coder:toolbox:int_forloop_overflow",
      "The loop counter of class {1} would overflow on the last iteration of the loop."},
 };

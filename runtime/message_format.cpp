@@ -1,12 +1,16 @@
-// Message layout: one line stating the facts, then one line per location,
-// innermost first: "  at f (line L, column C)" for the failing site and
-// "  at f (line L)" for each call site of the frame chain.
+// Message layout: the sentence of the failing site in the caller's terms
+// (when the call's words have one), one line stating the facts of the
+// check, then one line per location, innermost first:
+// "  at f (line L, column C)" for the failing site and "  at f (line L)"
+// for each call site of the frame chain.
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "runtime/errors.h"
+#include "runtime/site_words.h"
 
 namespace {
 
@@ -34,6 +38,11 @@ class MessageWriter {
     std::snprintf(shortest, sizeof shortest, "%.15g", value);
     if (std::strtod(shortest, nullptr) != value) std::snprintf(shortest, sizeof shortest, "%.17g", value);
     append("%s", shortest);
+  }
+
+  // "1-by-3", as a user reads a size.
+  void appendSize(const int32_T* extents, int count) {
+    for (int k = 0; k < count; ++k) append(k == 0 ? "%d" : "-by-%d", int(extents[k]));
   }
 
   void appendExtents(const int32_T* extents, int count) {
@@ -110,12 +119,66 @@ void writeFirstLine(const RuntimeError& e, MessageWriter& out) {
   }
 }
 
+// The number `name` stands for: a fact of the check or a value of the call.
+bool lookUpNumber(const RuntimeError& e, const CallWords* words, const char* name, size_t length,
+                  real_T& number) {
+  auto is = [&](const char* word) {
+    return std::strlen(word) == length && std::strncmp(word, name, length) == 0;
+  };
+  if (is("value")) return number = e.values[0], true;
+  if (is("index")) return number = e.index, true;
+  if (is("high")) return number = e.highBound, true;
+  for (const CallValue& value : words->values) {
+    if (value.name != nullptr && is(value.name)) return number = value.value, true;
+  }
+  return false;
+}
+
+// Writes what the placeholder `name` stands for; false when nothing.
+// `{n|noun}` writes the number with the noun, plural unless it is 1.
+bool appendPlaceholder(const RuntimeError& e, const CallWords* words, const char* name,
+                       size_t length, MessageWriter& out) {
+  const char* bar = static_cast<const char*>(std::memchr(name, '|', length));
+  const size_t nameLength = bar != nullptr ? size_t(bar - name) : length;
+  if (bar == nullptr && length == 8 && std::strncmp(name, "extentsA", 8) == 0) {
+    return out.appendSize(e.extentsA, e.extentCountA), true;
+  }
+  if (bar == nullptr && length == 8 && std::strncmp(name, "extentsB", 8) == 0) {
+    return out.appendSize(e.extentsB, e.extentCountB), true;
+  }
+  real_T number = 0.0;
+  if (!lookUpNumber(e, words, name, nameLength, number)) return false;
+  out.appendNumber(number);
+  if (bar != nullptr) {
+    const int nounLength = int(length - nameLength - 1);
+    out.append(" %.*s%s", nounLength, bar + 1, number == 1.0 ? "" : "s");
+  }
+  return true;
+}
+
+void writeSentence(const RuntimeError& e, const CallWords* words, const char* sentence,
+                   MessageWriter& out) {
+  for (const char* c = sentence; *c != '\0';) {
+    const char* close = *c == '{' ? std::strchr(c, '}') : nullptr;
+    if (close != nullptr && appendPlaceholder(e, words, c + 1, size_t(close - c - 1), out)) {
+      c = close + 1;
+    } else {
+      out.append("%c", *c++);
+    }
+  }
+}
+
 }  // namespace
 
-void formatErrorMessage(RuntimeError& error) {
+void formatErrorMessage(RuntimeError& error, const CallWords* words) {
   char firstLine[sizeof error.message];
   std::snprintf(firstLine, sizeof firstLine, "%s", error.message);
   MessageWriter out(error.message, sizeof error.message);
+  const char* sentence = findSentence(words, error.siteRecord);
+  if (sentence != nullptr && sentence[0] != '\0') {
+    writeSentence(error, words, sentence, out);
+    out.append("\n");
+  }
   if (firstLine[0] != '\0') {
     out.append("%s", firstLine);  // a first line the raiser wrote itself
   } else {

@@ -7,6 +7,8 @@
 
 #include "runtime/call_frame.h"
 
+struct CallWords;
+
 // Release operation registered with an array variable: frees what the
 // variable points to and nulls it.
 using ReleaseFunction = void (*)(void* variable);
@@ -35,6 +37,7 @@ struct RootTLS {
   HeapReferenceStack heap;
   bool firstTime = true;
   int rtStackDepth = 0;
+  const CallWords* words = nullptr;  // the words of the kernel call under way
 
   RootTLS() = default;
   RootTLS(const RootTLS&) = delete;

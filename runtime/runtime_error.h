@@ -49,6 +49,7 @@ struct RuntimeError : std::exception {
 
   bool hasSite = false;
   SourceLocation site;  // the failing site
+  const void* siteRecord = nullptr;  // its site record, which keys its sentence
   // Call sites found by following the frame chain, innermost first.
   SourceLocation chain[kMaxChain];
   int chainLength = 0;

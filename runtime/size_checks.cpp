@@ -9,7 +9,7 @@ namespace {
                                  int countA, const int32_T* b, int countB,
                                  const SizeSiteInfo* site, const CallFrame* frame) {
   RuntimeError error = makeError(kind, identifier);
-  setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  setErrorSite(error, site);
   setExtents(error, a, countA, b, countB);
   raiseRuntimeError(frame, error);
 }

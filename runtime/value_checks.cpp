@@ -9,7 +9,7 @@ namespace {
 [[noreturn]] void raiseValueError(CheckKind kind, const char* identifier, real_T value,
                                   const ValueSiteInfo* site, const CallFrame* frame) {
   RuntimeError error = makeError(kind, identifier);
-  setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  setErrorSite(error, site);
   error.values[0] = value;
   raiseRuntimeError(frame, error);
 }

@@ -12,7 +12,7 @@ void emlrtVectorVectorIndexCheckR2012b(int32_T arrayRows, int32_T arrayColumns,
   bool scalarIndex = indexRows == 1 && indexColumns == 1;
   if (!singleElement || scalarIndex) return;
   RuntimeError error = makeError(CheckKind::VectorIndex, "EMLRT:runTime:SizeMismatch");
-  setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
+  setErrorSite(error, site);
   const int32_T arrayExtents[2] = {arrayRows, arrayColumns};
   const int32_T indexExtents[2] = {indexRows, indexColumns};
   setExtents(error, arrayExtents, 2, indexExtents, 2);

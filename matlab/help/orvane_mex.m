@@ -49,18 +49,33 @@
 %   Output
 %     m       real double scalar, max over t of max(abs(roots of period t))
 %
-%   Errors (identifier: when)
-%     Coder:toolbox:eml_min_or_max_varDimZero   no period (parvec empty) or
-%                                     p < 1 (a period without coefficients)
-%     EMLRT:runTime:NonIntegerValue   numel(parvec)/p is not a whole number
-%                                     (a partial block, p = 0), or p is not
-%                                     a whole number
-%     EMLRT:runTime:NegativeValue     numel(parvec)/p < 0 or NaN (p < 0,
-%                                     p = NaN)
-%     MATLAB:roots:NonFiniteInput     a coefficient is Inf or NaN
-%     EMLRT:runTime:InvalidArgument   an argument is not real double of the
-%                                     right shape
-%     EMLRT:runTime:WrongNumberOfInputs, EMLRT:runTime:TooManyOutputArguments
+%   Errors: the identifier, then the first line of the message, in which N,
+%   P and the like stand for the values of the call. The facts of the failed
+%   check and the call sites, innermost first, follow on further lines.
+%     EMLRT:runTime:NonIntegerValue
+%       parvec has N elements, not a whole number of periods of p = P: p
+%       must be a positive whole number and numel(parvec) / p = T a whole
+%       number of periods.
+%       p = P must be a whole number: a period's coefficients would start at
+%       the fractional position X of parvec.
+%     EMLRT:runTime:NegativeValue
+%       p = P must be a positive whole number: parvec has N elements, so
+%       numel(parvec) / p = T periods.
+%     Coder:toolbox:eml_min_or_max_varDimZero
+%       There are no roots to take the largest modulus of: parvec has N
+%       elements and p = P, so there is no period or a period has no
+%       coefficient; p must be a whole number of at least 1 and parvec must
+%       hold at least one period.
+%     MATLAB:roots:NonFiniteInput
+%       parvec holds Inf or NaN among the coefficients of a period: every
+%       coefficient must be finite.
+%     EMLRT:runTime:WrongNumberOfInputs
+%       orvane_mex takes exactly 2 inputs.
+%     EMLRT:runTime:TooManyOutputArguments
+%       Too many output arguments: orvane_mex returns fewer outputs than were
+%       requested.
+%     EMLRT:runTime:InvalidArgument
+%       Argument 'X' must be a real double column; it is a 2-by-2 double array.
 %
 %   Example
 %     m = orvane_mex([0.5; 0; 0.3; 0.18], 2)

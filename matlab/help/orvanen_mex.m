@@ -28,21 +28,36 @@
 %   Output
 %     ok      real double scalar, 1 or 0
 %
-%   Errors (identifier: when)
-%     EMLRT:runTime:IndexOutOfBounds  the walk passes the end of parvec:
-%                                     parvec is empty, or numel(parvec)/p is
-%                                     not a whole number and no period
-%                                     before the end was found unstable
-%     EMLRT:runTime:NonIntegerValue   p is not a whole number
-%     EMLRT:runTime:SizeMismatch      parvec has one element and p > 1
-%     Coder:toolbox:eml_min_or_max_varDimZero   p < 1 or p = NaN (a period
-%                                     without coefficients)
-%     MATLAB:roots:NonFiniteInput     a coefficient is Inf or NaN
-%     EMLRT:runTime:SizeOverflow      p >= 2^31 (more coefficients per period
-%                                     than an array can hold)
-%     EMLRT:runTime:InvalidArgument   an argument is not real double of the
-%                                     right shape
-%     EMLRT:runTime:WrongNumberOfInputs, EMLRT:runTime:TooManyOutputArguments
+%   Errors: the identifier, then the first line of the message, in which N,
+%   P and the like stand for the values of the call. The facts of the failed
+%   check and the call sites, innermost first, follow on further lines.
+%     EMLRT:runTime:IndexOutOfBounds
+%       parvec has N elements and ran out at parvec(K) before a period had a
+%       root of modulus 1 or more: numel(parvec) must be a whole number of
+%       periods of p = P coefficients.
+%     EMLRT:runTime:NonIntegerValue
+%       p = P must be a whole number: a period's coefficients would start at
+%       the fractional position X of parvec.
+%     EMLRT:runTime:SizeMismatch
+%       parvec has 1 element, too few for a period of p = P coefficients.
+%     Coder:toolbox:eml_min_or_max_varDimZero
+%       There are no roots to take the largest modulus of: parvec has N
+%       elements and p = P, so there is no period or a period has no
+%       coefficient; p must be a whole number of at least 1 and parvec must
+%       hold at least one period.
+%     MATLAB:roots:NonFiniteInput
+%       parvec holds Inf or NaN among the coefficients of a period: every
+%       coefficient must be finite.
+%     EMLRT:runTime:SizeOverflow
+%       (p >= 2^31: a period would have more coefficients than an array
+%       holds; the message is the size error of the array's growth)
+%     EMLRT:runTime:WrongNumberOfInputs
+%       orvanen_mex takes exactly 2 inputs.
+%     EMLRT:runTime:TooManyOutputArguments
+%       Too many output arguments: orvanen_mex returns fewer outputs than were
+%       requested.
+%     EMLRT:runTime:InvalidArgument
+%       Argument 'X' must be a real double column; it is a 2-by-2 double array.
 %
 %   Example
 %     ok = orvanen_mex([0.5; 0; 0.3; 0.18], 2)    % 1: roots 0.5, 0, 0.6, -0.3

@@ -28,22 +28,39 @@
 %     B       T-by-T, unit upper triangular, row t: B(t,c) = psi_(c-t) for
 %             c >= t, zero to the left of the diagonal
 %
-%   Errors (identifier: when)
-%     Coder:MATLAB:NonIntegerInput    numel(phivec)/s is not a whole number
-%                                     (s = 0, s = NaN, a partial block)
-%     Coder:MATLAB:pmaxsize           T > 46340 (T*T elements do not fit)
-%     EMLRT:runTime:SizeOverflow      32768 < T <= 46340: an output's
-%                                     storage grows by doubling and would
-%                                     need more than 2147483647 elements,
-%                                     so T <= 32768 in practice
-%     EMLRT:runTime:OutOfMemory       both outputs (16*T^2 bytes, twice
-%                                     that while Octave takes them) need
-%                                     more memory than the process can get
-%     EMLRT:runTime:NegativeValue     T < 0 (s < 0)
-%     EMLRT:runTime:NonIntegerValue   s is not a whole number
-%     EMLRT:runTime:InvalidArgument   an argument is not real double of the
-%                                     right shape
-%     EMLRT:runTime:WrongNumberOfInputs, EMLRT:runTime:TooManyOutputArguments
+%   Errors: the identifier, then the first line of the message, in which N,
+%   P and the like stand for the values of the call. The facts of the failed
+%   check and the call sites, innermost first, follow on further lines.
+%     Coder:MATLAB:NonIntegerInput
+%       phivec has N elements, not a whole number of periods of s = S: the
+%       number of periods numel(phivec) / s = T must be a whole number.
+%     Coder:MATLAB:pmaxsize
+%       phivec has N elements in periods of s = S, so T = T periods: the
+%       T-by-T outputs Xbeta and B would exceed 2147483647 elements (T may be
+%       at most 46340).
+%     EMLRT:runTime:NegativeValue
+%       s = S must be positive: with N elements in phivec it gives T = T
+%       periods.
+%     EMLRT:runTime:NonIntegerValue
+%       s = S must be a whole number: each period's weight row would have
+%       s + numel(phivec) / s = L positions.
+%     EMLRT:runTime:SizeOverflow
+%       s = S and T = T periods give weight rows of s + T positions, more than
+%       the largest extent 2147483647: s must be smaller.
+%       Growing B to N elements needs a capacity of C, above the maximum of
+%       2147483647. (32768 < T <= 46340: an output's storage grows by
+%       doubling, so T <= 32768 in practice.)
+%     EMLRT:runTime:OutOfMemory
+%       Out of memory: growing Xbeta to N elements needs M MB, more than the
+%       A MB this process can still obtain. (Both outputs take 16*T^2 bytes,
+%       twice that while Octave takes them.)
+%     EMLRT:runTime:WrongNumberOfInputs
+%       tilmar_mex takes exactly 2 inputs.
+%     EMLRT:runTime:TooManyOutputArguments
+%       Too many output arguments: tilmar_mex returns fewer outputs than were
+%       requested.
+%     EMLRT:runTime:InvalidArgument
+%       Argument 'X' must be a real double column; it is a 2-by-2 double array.
 %
 %   Example
 %     [Xbeta, B] = tilmar_mex([0.5; 0.5], 1)

@@ -39,26 +39,58 @@
 %     betamat  horizon-by-(M+1), row k: beta(1 .. M+1) of period T+k
 %   All three are computed whatever the number of outputs requested.
 %
-%   Errors (identifier: when)
-%     Coder:MATLAB:pmaxsize            T > 46340 (T*T elements do not fit)
-%     EMLRT:runTime:NegativeValue      horizon or M+1 negative or NaN; s = 0
-%     EMLRT:runTime:NonIntegerValue    horizon or M not a whole number
-%     EMLRT:runTime:SizeMismatch       phimat and ephimat have different
-%                                      column counts (also ephimat = [])
-%     EMLRT:runTime:IndexOutOfBounds   a row beyond T+E is needed ('phimatl':
-%                                      E < horizon + max(M,0)), T = 0 with
-%                                      horizon >= 1, or M >= T >= 1 ('beta')
-%     EMLRT:runTime:SizeOverflow       horizon, M+1, T+E or T+horizon above
-%                                      2147483647, or s >= 46342; T > 32768
-%                                      or horizon*(M+1) > 2^30: an output's
-%                                      storage grows by doubling and would
-%                                      need more than 2147483647 elements,
-%                                      so T <= 32768 in practice
-%     EMLRT:runTime:OutOfMemory        the outputs need more memory than
-%                                      the process can get
-%     EMLRT:runTime:InvalidArgument    an argument is not real double of the
-%                                      right shape
-%     EMLRT:runTime:WrongNumberOfInputs, EMLRT:runTime:TooManyOutputArguments
+%   Errors: the identifier, then the first line of the message, in which N,
+%   P and the like stand for the values of the call. The facts of the failed
+%   check and the call sites, innermost first, follow on further lines.
+%     Coder:MATLAB:pmaxsize
+%       phimat has T rows: the T-by-T outputs Xbeta and B would exceed
+%       2147483647 elements (size(phimat, 1) may be at most 46340).
+%     EMLRT:runTime:NegativeValue
+%       horizon = H must be a whole number of 0 or more.
+%       M = M must be -1 or more: betamat has M + 1 = C columns.
+%       phimat has no columns: every period needs at least one coefficient
+%       (size(phimat, 2) = 0).
+%     EMLRT:runTime:NonIntegerValue
+%       horizon = H must be a whole number.
+%       M = M must be a whole number: betamat has M + 1 = C columns.
+%     EMLRT:runTime:SizeMismatch
+%       phimat has S columns but ephimat has S2: both hold one period's
+%       coefficients per row, so their column counts must agree.
+%     EMLRT:runTime:IndexOutOfBounds
+%       ephimat is too short: size(ephimat, 1) = E, fewer than the R rows
+%       that horizon = H and M = M need (horizon, plus M when M >= 1); row K
+%       of [phimat; ephimat] lies beyond its T+E rows.
+%       phimat has no rows: the out-of-sample weights of horizon = H periods
+%       need at least one in-sample period.
+%       M = M must be smaller than the T rows of phimat: a period's weight
+%       row holds only size(phimat, 1) + 1 = T+1 weights.
+%     EMLRT:runTime:SizeOverflow
+%       horizon = H is larger than the largest extent 2147483647.
+%       M = M gives betamat M + 1 columns, more than the largest extent
+%       2147483647.
+%       phimat and ephimat have T + E rows together, more than the largest
+%       extent 2147483647.
+%       size(phimat, 1) + horizon = T + H periods, more than the largest
+%       count 2147483647.
+%       (s >= 46342: the size error of growing the identity of size s - 1)
+%       Growing B to N elements needs a capacity of C, above the maximum of
+%       2147483647. (T > 32768 or horizon*(M+1) > 2^30: an output's storage
+%       grows by doubling, so T <= 32768 in practice.)
+%     Coder:toolbox:int_forloop_overflow
+%       size(phimat, 1) + horizon = T + H periods: the period loop's 32-bit
+%       counter cannot reach 2147483647, so size(phimat, 1) + horizon may be
+%       at most 2147483646.
+%     EMLRT:runTime:OutOfMemory
+%       Out of memory: growing Xbeta to N elements needs M MB, more than the
+%       A MB this process can still obtain.
+%     EMLRT:runTime:WrongNumberOfInputs
+%       tilmarn_mex takes exactly 4 inputs.
+%     EMLRT:runTime:TooManyOutputArguments
+%       Too many output arguments: tilmarn_mex returns fewer outputs than were
+%       requested.
+%     EMLRT:runTime:InvalidArgument
+%       Argument 'X' must be a real double column; it is a 2-by-2 double array.
+%       Argument 'X' has N rows, more than the largest extent 2147483647.
 %
 %   Example
 %     [Xbeta, B, betamat] = tilmarn_mex([0.5; 0.4; 0.3], [0.2; 0.1; 0.05], 2, 1)

@@ -37,19 +37,48 @@
 %   Output
 %     forecasts 1-by-horizon, the simulated values of steps 1 .. horizon
 %
-%   Errors (identifier: when)
-%     EMLRT:runTime:NegativeValue     nf + horizon is negative or NaN
-%     EMLRT:runTime:NonIntegerValue   nf + horizon is not a whole number
-%     EMLRT:runTime:IndexOutOfBounds  ystar is shorter than nf; horizon < 0;
-%                                     postphi or postfhi has fewer than
-%                                     horizon rows; postphi has no columns;
-%                                     eplus is longer than ystar, or empty
-%                                     while the weights do not die out
-%     EMLRT:runTime:SizeMismatch      eplus has one value and horizon >= 2
-%     EMLRT:runTime:SizeOverflow      a length exceeds 2147483647 elements
-%     EMLRT:runTime:InvalidArgument   an argument is not real double of the
-%                                     right shape
-%     EMLRT:runTime:WrongNumberOfInputs, EMLRT:runTime:TooManyOutputArguments
+%   Errors: the identifier, then the first line of the message, in which N,
+%   P and the like stand for the values of the call. The facts of the failed
+%   check and the call sites, innermost first, follow on further lines.
+%     EMLRT:runTime:NonIntegerValue
+%       horizon = H must be a whole number: the path would hold
+%       size(postfhi, 2) + horizon = N values.
+%     EMLRT:runTime:NegativeValue
+%       horizon = H must be a whole number of 0 or more: the path would hold
+%       size(postfhi, 2) + horizon = N values.
+%     EMLRT:runTime:IndexOutOfBounds
+%       postfhi has NF columns, more than the T values of ystar: each column
+%       weights one of the last observed values, so size(postfhi, 2) may be
+%       at most numel(ystar).
+%       horizon = H must be a whole number of 0 or more.
+%       postphi is too short: size(postphi, 1) = R is less than horizon = H
+%       (step K needs row K).
+%       postfhi is too short: size(postfhi, 1) = R is less than horizon = H
+%       (step K needs row K).
+%       postphi has no columns: every step needs at least one lag coefficient
+%       (horizon = H).
+%       eplus has NE elements and ystar T: a step's weights did not die out
+%       within numel(ystar) + size(postphi, 2) = L positions, so eplus may not
+%       be longer than ystar, nor empty unless the weights die out in time.
+%       eplus has NE elements, more than the T values of ystar: eplus may not
+%       be longer than ystar (the weights reach only numel(ystar) +
+%       size(postphi, 2) = L positions).
+%     EMLRT:runTime:SizeMismatch
+%       eplus has a single element but horizon = H: from step 2 on no shock
+%       remains, which a one-element eplus cannot give; eplus needs 2 or more
+%       elements when horizon is 2 or more.
+%     EMLRT:runTime:SizeOverflow
+%       size(postfhi, 2) + horizon = NF + H path values, more than the
+%       largest extent 2147483647.
+%       numel(ystar) + size(postphi, 2) = T + NA weights, more than the
+%       largest extent 2147483647.
+%     EMLRT:runTime:WrongNumberOfInputs
+%       vendrik_mex takes exactly 5 inputs.
+%     EMLRT:runTime:TooManyOutputArguments
+%       Too many output arguments: vendrik_mex returns fewer outputs than were
+%       requested.
+%     EMLRT:runTime:InvalidArgument
+%       Argument 'X' must be a real double column; it is a 2-by-2 double array.
 %
 %   Example
 %     forecasts = vendrik_mex([0.5; 0.5], [0.5; 0.5], [1; 1; 1], 2, [1; 2; 3])

@@ -77,13 +77,15 @@ TEST_P(ForecastGateway, ArgumentCountsAreCheckedInputsFirst) {
   four.matrix({0.5}, 1, 1).matrix({0.5}, 1, 1).column({1}).scalar(1);
   mexhost::CallResult r = module.call(2, four.list());
   EXPECT_EQ("EMLRT:runTime:WrongNumberOfInputs", r.identifier);
-  EXPECT_EQ("5 inputs required for entry-point '" + word() + "'.", r.message);
+  EXPECT_EQ(word() + "_mex takes exactly 5 inputs.", r.message);
 
   Inputs five;
   addWorkedExample(five, 2);
   r = module.call(2, five.list());
   EXPECT_EQ("EMLRT:runTime:TooManyOutputArguments", r.identifier);
-  EXPECT_EQ("Too many output arguments for entry-point '" + word() + "'.", r.message);
+  EXPECT_EQ(
+      "Too many output arguments: " + word() + "_mex returns fewer outputs than were requested.",
+      r.message);
 }
 
 TEST_P(ForecastGateway, ArgumentsOfTheWrongClassOrShapeAreRejectedByName) {
@@ -129,13 +131,20 @@ TEST_P(ForecastGateway, KernelErrorsArriveWithTheirLocations) {
   mexhost::CallResult r = module.call(1, in.list());
   if (word() == "vendrik") {
     EXPECT_EQ("EMLRT:runTime:IndexOutOfBounds", r.identifier);
-    EXPECT_EQ("Index 5 is out of bounds for array 'beta' (valid range 1..4).\n"
-              "  at vendrik (line 19, column 9)",
-              r.message);
+    EXPECT_EQ(
+        "eplus has 4 elements and ystar 3: a step's weights did not die out within "
+        "numel(ystar) + size(postphi, 2) = 4 positions, so eplus may not be longer than "
+        "ystar, nor empty unless the weights die out in time.\n"
+        "Index 5 is out of bounds for array 'beta' (valid range 1..4).\n"
+        "  at vendrik (line 19, column 9)",
+        r.message);
   } else {
     EXPECT_EQ("EMLRT:runTime:SizeMismatch", r.identifier);
-    EXPECT_EQ("Sizes do not agree: [1 3] and [1 4].\n  at vendrikn (line 28, column 62)",
-              r.message);
+    EXPECT_EQ(
+        "eplus has 4 elements but ystar has 3: vendrikn_mex needs one shock per observed "
+        "value, numel(eplus) = numel(ystar).\n"
+        "Sizes do not agree: [1 3] and [1 4].\n  at vendrikn (line 28, column 62)",
+        r.message);
   }
 }
 

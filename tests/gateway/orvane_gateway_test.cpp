@@ -61,7 +61,7 @@ TEST_P(RootModulusGateway, ArgumentCountsAreCheckedInputsFirst) {
   one.column({1, 2});
   mexhost::CallResult r = module.call(2, one.list());
   EXPECT_EQ("EMLRT:runTime:WrongNumberOfInputs", r.identifier);
-  EXPECT_EQ("2 inputs required for entry-point '" + word + "'.", r.message);
+  EXPECT_EQ(word + "_mex takes exactly 2 inputs.", r.message);
 
   Inputs three;
   three.column({1, 2}).scalar(1).scalar(1);
@@ -72,7 +72,9 @@ TEST_P(RootModulusGateway, ArgumentCountsAreCheckedInputsFirst) {
   two.column({1, 2}).scalar(1);
   r = module.call(2, two.list());
   EXPECT_EQ("EMLRT:runTime:TooManyOutputArguments", r.identifier);
-  EXPECT_EQ("Too many output arguments for entry-point '" + word + "'.", r.message);
+  EXPECT_EQ(
+      "Too many output arguments: " + word + "_mex returns fewer outputs than were requested.",
+      r.message);
 }
 
 TEST_P(RootModulusGateway, ArgumentsOfTheWrongClassOrShapeAreRejectedByName) {
@@ -111,10 +113,13 @@ TEST_P(RootModulusGateway, KernelErrorsArriveWithTheirLocations) {
   const std::string line = std::to_string(GetParam().kernelLine);
   mexhost::CallResult r = call({0.5, std::numeric_limits<double>::quiet_NaN()}, 2);
   EXPECT_EQ("MATLAB:roots:NonFiniteInput", r.identifier);
-  EXPECT_EQ("Polynomial coefficients must not contain Inf or NaN.\n"
-            "  at eml_error (line 20, column 5)\n  at roots (line 28)\n  at " +
-                word + " (line " + line + ")",
-            r.message);
+  EXPECT_EQ(
+      "parvec holds Inf or NaN among the coefficients of a period: every coefficient "
+      "must be finite.\n"
+      "Polynomial coefficients must not contain Inf or NaN.\n"
+      "  at eml_error (line 20, column 5)\n  at roots (line 28)\n  at " +
+          word + " (line " + line + ")",
+      r.message);
 
   r = call({0.1, 0.2}, 0.5);  // no coefficient per period
   EXPECT_EQ("Coder:toolbox:eml_min_or_max_varDimZero", r.identifier);

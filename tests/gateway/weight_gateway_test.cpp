@@ -80,6 +80,7 @@ const WeightModule kTilmar = {
     {0, 0},
     tilmarBadArguments,
     {{tilmarNegativeSize, "EMLRT:runTime:NegativeValue",
+      "s = -1 must be positive: with 3 elements in phivec it gives T = -3 periods.\n"
       "Value -3 must be non-negative.\n  at eye (line 88, column 11)\n  at tilmar (line 5)"}},
     {tilmarThreePeriods},
     10,
@@ -140,6 +141,8 @@ const WeightModule kTilmarn = {
     {0, 0, 3},
     tilmarnBadArguments,
     {{tilmarnNoSample, "EMLRT:runTime:IndexOutOfBounds",
+      "phimat has no rows: the out-of-sample weights of horizon = 1 period need at least one "
+      "in-sample period.\n"
       "Index 2 is out of bounds for array 'beta' (valid range 1..1).\n"
       "  at tilmarn (line 17, column 39)"},
      {tilmarnTooWide, "EMLRT:runTime:SizeOverflow",
@@ -192,15 +195,16 @@ TEST_P(WeightGateway, ArgumentCountsAreCheckedInputsFirst) {
   m.tooFewInputs(tooFew);
   mexhost::CallResult r = module.call(m.outputCount + 1, tooFew.list());
   EXPECT_EQ("EMLRT:runTime:WrongNumberOfInputs", r.identifier);
-  EXPECT_EQ(std::to_string(tooFew.list().size() + 1) + " inputs required for entry-point '" +
-                word + "'.",
+  EXPECT_EQ(word + "_mex takes exactly " + std::to_string(tooFew.list().size() + 1) + " inputs.",
             r.message);
 
   Inputs all;
   m.storageExample(all);
   r = module.call(m.outputCount + 1, all.list());
   EXPECT_EQ("EMLRT:runTime:TooManyOutputArguments", r.identifier);
-  EXPECT_EQ("Too many output arguments for entry-point '" + word + "'.", r.message);
+  EXPECT_EQ("Too many output arguments: " + word +
+                "_mex returns fewer outputs than were requested.",
+            r.message);
 }
 
 TEST_P(WeightGateway, ArgumentsOfTheWrongClassOrShapeAreRejectedByName) {

@@ -40,7 +40,8 @@ if(OCTAVE_CLI)
   execute_process(COMMAND ${OCTAVE_CLI} --no-gui --norc --no-history --quiet ${WORK_DIR}/readme_example.m
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   message(STATUS "${output}")
-  if(NOT status EQUAL 0 OR NOT output MATCHES "3.2500 +3.1250")
+  if(NOT status EQUAL 0 OR NOT output MATCHES "3.2500 +3.1250"
+     OR NOT output MATCHES "s = 1.5 must be a whole number: each period's weight row")
     message(FATAL_ERROR "README's Octave example failed (${status}):\n${output}\n${errors}")
   endif()
 endif()
