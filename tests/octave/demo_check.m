@@ -1,13 +1,15 @@
-function demo_check(root, output)
-  % Runs the demo, then checks that it wrote its figure, that its draws are
-  % the modules' own results, that the figures it prints are those of its
-  % draws, and that they match the values of a reference run.
+function demo_check(folder, output)
+  % Runs the demo that lies in `folder` (the tree's matlab/, or a copy of
+  % the folder for MATLAB users), then checks that it wrote its figure,
+  % that its draws are the modules' own results, that the figures it prints
+  % are those of its draws, and that they match the values of a reference
+  % run.
   tally('reset');
   setenv('DEMO_OUTPUT', output);
   if exist(output, 'file')
     delete(output);
   end
-  summary = evalc('source(fullfile(root, ''matlab'', ''tvlag_demo.m''))');
+  summary = evalc('source(fullfile(folder, ''tvlag_demo.m''))');
   fprintf('%s', summary);
   expect_true(exist(output, 'file') == 2, 'the demo writes its figure');
 
