@@ -23,4 +23,8 @@ trap stop EXIT
 
 wineserver -p
 timeout 600 wineboot -i </dev/null >/dev/null 2>&1
-ctest --test-dir "$build" --timeout 300 "$@"
+# On a loaded machine a test program now and then ends under Wine at once,
+# before running any test and without a word (seen twice in some thousand
+# runs, never on a second try): such a test is run again, up to three
+# times in all. A test that fails in its own code fails every time.
+ctest --test-dir "$build" --timeout 300 --repeat until-pass:3 "$@"
