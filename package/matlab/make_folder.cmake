@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Writes OUTPUT_DIR/tvlag-matlab/ and OUTPUT_DIR/tvlag-matlab.zip from the
-# modules in WIN64_DIR and GLNXA64_DIR, the FILES that exist and README
-# (MODULES and FILES: comma-separated lists).
+# modules in WIN64_DIR and GLNXA64_DIR, the FILES that exist, README and
+# LICENSE (MODULES and FILES: comma-separated lists).
 string(REPLACE "," ";" MODULES "${MODULES}")
 string(REPLACE "," ";" FILES "${FILES}")
 set(folder ${OUTPUT_DIR}/tvlag-matlab)
@@ -27,7 +27,7 @@ foreach(platform win64 glnxa64)
     endif()
   endforeach()
 endforeach()
-file(COPY ${README} DESTINATION ${folder})
+file(COPY ${README} ${LICENSE} DESTINATION ${folder})
 file(REMOVE ${OUTPUT_DIR}/tvlag-matlab.zip)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf tvlag-matlab.zip --format=zip tvlag-matlab
                 WORKING_DIRECTORY ${OUTPUT_DIR} RESULT_VARIABLE status)
