@@ -11,9 +11,6 @@
 // period has no coefficient (p < 1).
 #include "roots/orvane.h"
 
-#include "eigenvalues/eig.h"
-#include "eigenvalues/eml_warning.h"
-#include "eigenvalues/qz.h"
 #include "roots/max_ignoring_nan.h"
 #include "roots/period_max_modulus.h"
 #include "runtime/checks.h"
@@ -24,7 +21,6 @@
 #include "runtime/toolbox_paths.h"
 
 namespace {
-
 
 constexpr SiteSource kOrvaneSource{"orvane", ENTRY_POINT_FILE("orvane")};
 
@@ -69,9 +65,7 @@ constexpr SiteWords kOrvaneWords[] = {
 };
 
 constexpr SiteWordsTable kOrvaneTable = wordsTable(kOrvaneWords);
-const SiteWordsTable* const kOrvaneTables[] = {
-    &kOrvaneTable, &kRootsWords,  &kMaxIgnoringNanWords, &kEigWords,         &kEmlWarningWords,
-    &kZggevWords,  &kZggbalWords, &kZhgeqzWords,         &kLoopOverflowWords};
+const PeriodTables kOrvaneTables = periodTables(kOrvaneTable);
 
 const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBounds,
                             &kGrowth,     &kGrowth,     &kModvecGrowth};
@@ -80,8 +74,7 @@ const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBou
 
 real_T orvane(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
-  const CallWords words{moduleWords(kOrvaneTables),
-                        {{"numel(parvec)", real_T(parvec->size[0])}, {"p", p}}};
+  const CallWords words = periodCallWords(kOrvaneTables, parvec, p);
   const CallWordsScope described(frame, words);
   emxDynArray_real_T* rootvec = nullptr;
   PeriodWork work{};

@@ -4,6 +4,7 @@
 
 #include "roots/roots.h"
 #include "runtime/dyn_array.h"
+#include "runtime/site_words.h"
 
 // The sites of one kernel's per-period computation.
 struct PeriodSites {
@@ -41,3 +42,15 @@ void releasePeriodWork(PeriodWork& work);
 real_T periodMaxModulus(const CallFrame* frame, const PeriodSites& sites,
                         const emxDynArray_real_T* parvec, real_T p, real_T periodsBefore,
                         PeriodWork& work);
+
+// The sentence tables of a root-modulus module: the kernel's own, then
+// those of the routines a period calls.
+struct PeriodTables {
+  const SiteWordsTable* tables[9];
+};
+PeriodTables periodTables(const SiteWordsTable& kernel);
+
+// The words of one kernel call: `tables` with the call's values
+// numel(parvec) and p.
+CallWords periodCallWords(const PeriodTables& tables, const emxDynArray_real_T* parvec,
+                          real_T p);
