@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "fixtures/records.h"
 #include "runtime/dyn_array.h"
 
 namespace testing_support {
@@ -34,26 +35,10 @@ class ComplexMatrix {
   emxDynArray_creal_T record_{};
 };
 
-// A complex record created like the kernels', unregistered; `dimensions`
-// is 1 for a column.
-class ComplexResult {
+// A complex result record, a column unless `dimensions` says otherwise.
+class ComplexResult : public CreatedRecord<emxDynArray_creal_T, creal_T> {
  public:
-  explicit ComplexResult(int32_T dimensions = 1) {
-    CallFrame root{nullptr, nullptr, nullptr};
-    static const ErrorSiteInfo site = {1, 1, "test", ""};
-    emxInit_creal_T(&root, &record_, dimensions, &site, false);
-  }
-  ~ComplexResult() { emxFree_creal_T(&record_); }
-  ComplexResult(const ComplexResult&) = delete;
-  ComplexResult& operator=(const ComplexResult&) = delete;
-
-  emxDynArray_creal_T* get() { return record_; }
-  std::vector<creal_T> values() const {
-    return std::vector<creal_T>(record_->data, record_->data + numel(record_));
-  }
-
- private:
-  emxDynArray_creal_T* record_ = nullptr;
+  explicit ComplexResult(int32_T dimensions = 1) : CreatedRecord(dimensions) {}
 };
 
 }  // namespace testing_support
