@@ -2,8 +2,6 @@
 // routines in tests: a borrowed square matrix and an owned result column.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <vector>
 
 #include "fixtures/records.h"
