@@ -1,7 +1,12 @@
 // Complex dynamic-array records for native calls of the eigenvalue
-// routines in tests: a borrowed square matrix and an owned result column.
+// routines in tests: a borrowed square matrix and an owned result column;
+// and the check that computed eigenvalues hold the expected ones.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
 #include <vector>
 
 #include "fixtures/records.h"
@@ -38,5 +43,18 @@ class ComplexResult : public CreatedRecord<emxDynArray_creal_T, creal_T> {
  public:
   explicit ComplexResult(int32_T dimensions = 1) : CreatedRecord(dimensions) {}
 };
+
+// Every value of `expected` lies within `tolerance` of a value of `computed`.
+template <typename Expected>
+void expectEachFound(const Expected& expected, const std::vector<creal_T>& computed,
+                     double tolerance) {
+  for (const std::complex<double>& z : expected) {
+    double nearest = HUGE_VAL;
+    for (const creal_T& x : computed) {
+      nearest = std::fmin(nearest, std::abs(z - std::complex<double>(x.re, x.im)));
+    }
+    EXPECT_LT(nearest, tolerance) << z;
+  }
+}
 
 }  // namespace testing_support
