@@ -48,11 +48,8 @@ constexpr SiteWords kOrvaneWords[] = {
     {&kPeriodCountValue,
      "parvec has {numel(parvec)|element}, not a whole number of periods of p = {p}: p "
      "must be a positive whole number and numel(parvec) / p = {value} a whole number of periods."},
-    {&kIndexValue,
-     "p = {p} must be a whole number: a period's coefficients would start at the fractional "
-     "position {value} of parvec."},
-    {&kSliceShape,
-     "parvec has {numel(parvec)} element, too few for a period of p = {p} coefficients."},
+    {&kIndexValue, kFractionalSliceStart},
+    {&kSliceShape, kSliceBeyondParvec},
     {&kIndexBounds,
      "parvec has {high|element}, fewer than a period of p = {p} coefficients needs: a "
      "period reads parvec({index})."},

@@ -37,11 +37,8 @@ constexpr BoundsSiteInfo kIndexBounds = kOrvanenSource.bounds(10, 11, "parvec");
 
 // What each site tells the caller when its check fails.
 constexpr SiteWords kOrvanenWords[] = {
-    {&kIndexValue,
-     "p = {p} must be a whole number: a period's coefficients would start at the fractional "
-     "position {value} of parvec."},
-    {&kSliceShape,
-     "parvec has {numel(parvec)} element, too few for a period of p = {p} coefficients."},
+    {&kIndexValue, kFractionalSliceStart},
+    {&kSliceShape, kSliceBeyondParvec},
     {&kIndexBounds,
      "parvec has {high|element} and ran out at parvec({index}) before a period had a root "
      "of modulus 1 or more: numel(parvec) must be a whole number of periods of p = {p} "

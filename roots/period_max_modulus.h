@@ -17,6 +17,13 @@ struct PeriodSites {
   const ErrorSiteInfo* modulusGrowth;
 };
 
+// The sentences of the slice checks, which both kernels word alike.
+inline constexpr const char* kFractionalSliceStart =
+    "p = {p} must be a whole number: a period's coefficients would start at the fractional "
+    "position {value} of parvec.";
+inline constexpr const char* kSliceBeyondParvec =
+    "parvec has {numel(parvec)} element, too few for a period of p = {p} coefficients.";
+
 // Work arrays reused from period to period: the kernel's own, then those
 // of roots.
 struct PeriodWork {
