@@ -74,12 +74,8 @@ void releaseEigWork(EigWork& work) {
 }
 
 void eig(const CallFrame* frame, const emxDynArray_creal_T* A, emxDynArray_creal_T* e) {
-  emlrtHeapReferenceStackEnterFcnR2012b(frame);
-  EigWork work{};
-  createEigWork(frame, work);
-  eig(frame, A, e, work);
-  releaseEigWork(work);
-  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+  runWithOwnWork(frame, createEigWork, releaseEigWork,
+                 [&](EigWork& work) { eig(frame, A, e, work); });
 }
 
 void eig(const CallFrame* frame, const emxDynArray_creal_T* A, emxDynArray_creal_T* e,

@@ -38,7 +38,4 @@ struct HostError {
   throw HostError{identifier, message};
 }
 
-// The gateway mexhostCall is running, for mexAtExit.
-mexhostGateway currentGateway();
-
 }  // namespace mexhost

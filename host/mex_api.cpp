@@ -91,8 +91,6 @@ void recordWarning(const std::string& identifier, const std::string& message) {
   ++s.warningCount;
 }
 
-mexhostGateway currentGateway() { return runningGateway; }
-
 }  // namespace mexhost
 
 extern "C" {

@@ -11,9 +11,6 @@
 // period has no coefficient (p < 1).
 #include "roots/orvane.h"
 
-#include "eigenvalues/eig.h"
-#include "eigenvalues/eml_warning.h"
-#include "eigenvalues/qz.h"
 #include "roots/max_ignoring_nan.h"
 #include "roots/period_max_modulus.h"
 #include "runtime/checks.h"
@@ -24,7 +21,6 @@
 #include "runtime/toolbox_paths.h"
 
 namespace {
-
 
 constexpr SiteSource kOrvaneSource{"orvane", ENTRY_POINT_FILE("orvane")};
 
@@ -52,11 +48,8 @@ constexpr SiteWords kOrvaneWords[] = {
     {&kPeriodCountValue,
      "parvec has {numel(parvec)|element}, not a whole number of periods of p = {p}: p "
      "must be a positive whole number and numel(parvec) / p = {value} a whole number of periods."},
-    {&kIndexValue,
-     "p = {p} must be a whole number: a period's coefficients would start at the fractional "
-     "position {value} of parvec."},
-    {&kSliceShape,
-     "parvec has {numel(parvec)} element, too few for a period of p = {p} coefficients."},
+    {&kIndexValue, kFractionalSliceStart},
+    {&kSliceShape, kSliceBeyondParvec},
     {&kIndexBounds,
      "parvec has {high|element}, fewer than a period of p = {p} coefficients needs: a "
      "period reads parvec({index})."},
@@ -69,9 +62,7 @@ constexpr SiteWords kOrvaneWords[] = {
 };
 
 constexpr SiteWordsTable kOrvaneTable = wordsTable(kOrvaneWords);
-const SiteWordsTable* const kOrvaneTables[] = {
-    &kOrvaneTable, &kRootsWords,  &kMaxIgnoringNanWords, &kEigWords,         &kEmlWarningWords,
-    &kZggevWords,  &kZggbalWords, &kZhgeqzWords,         &kLoopOverflowWords};
+const PeriodTables kOrvaneTables = periodTables(kOrvaneTable);
 
 const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBounds,
                             &kGrowth,     &kGrowth,     &kModvecGrowth};
@@ -80,8 +71,7 @@ const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBou
 
 real_T orvane(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
-  const CallWords words{moduleWords(kOrvaneTables),
-                        {{"numel(parvec)", real_T(parvec->size[0])}, {"p", p}}};
+  const CallWords words = periodCallWords(kOrvaneTables, parvec, p);
   const CallWordsScope described(frame, words);
   emxDynArray_real_T* rootvec = nullptr;
   PeriodWork work{};

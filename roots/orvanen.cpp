@@ -14,20 +14,14 @@
 // has no coefficient (p < 1, or p NaN or negative).
 #include "roots/orvanen.h"
 
-#include "eigenvalues/eig.h"
-#include "eigenvalues/eml_warning.h"
-#include "eigenvalues/qz.h"
-#include "roots/max_ignoring_nan.h"
 #include "roots/period_max_modulus.h"
 #include "runtime/checks.h"
 #include "runtime/heap_reference_stack.h"
-#include "runtime/identified_errors.h"
 #include "runtime/site_records.h"
 #include "runtime/site_words.h"
 #include "runtime/toolbox_paths.h"
 
 namespace {
-
 
 constexpr SiteSource kOrvanenSource{"orvanen", ENTRY_POINT_FILE("orvanen")};
 
@@ -43,11 +37,8 @@ constexpr BoundsSiteInfo kIndexBounds = kOrvanenSource.bounds(10, 11, "parvec");
 
 // What each site tells the caller when its check fails.
 constexpr SiteWords kOrvanenWords[] = {
-    {&kIndexValue,
-     "p = {p} must be a whole number: a period's coefficients would start at the fractional "
-     "position {value} of parvec."},
-    {&kSliceShape,
-     "parvec has {numel(parvec)} element, too few for a period of p = {p} coefficients."},
+    {&kIndexValue, kFractionalSliceStart},
+    {&kSliceShape, kSliceBeyondParvec},
     {&kIndexBounds,
      "parvec has {high|element} and ran out at parvec({index}) before a period had a root "
      "of modulus 1 or more: numel(parvec) must be a whole number of periods of p = {p} "
@@ -58,9 +49,7 @@ constexpr SiteWords kOrvanenWords[] = {
 };
 
 constexpr SiteWordsTable kOrvanenTable = wordsTable(kOrvanenWords);
-const SiteWordsTable* const kOrvanenTables[] = {
-    &kOrvanenTable, &kRootsWords,  &kMaxIgnoringNanWords, &kEigWords,         &kEmlWarningWords,
-    &kZggevWords,   &kZggbalWords, &kZhgeqzWords,         &kLoopOverflowWords};
+const PeriodTables kOrvanenTables = periodTables(kOrvanenTable);
 
 const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBounds,
                             &kGrowth,     &kGrowth,     &kModvecGrowth};
@@ -69,8 +58,7 @@ const PeriodSites kSites = {&kPeriodCall, &kSliceShape, &kIndexValue, &kIndexBou
 
 real_T orvanen(const CallFrame* frame, const emxDynArray_real_T* parvec, real_T p) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
-  const CallWords words{moduleWords(kOrvanenTables),
-                        {{"numel(parvec)", real_T(parvec->size[0])}, {"p", p}}};
+  const CallWords words = periodCallWords(kOrvanenTables, parvec, p);
   const CallWordsScope described(frame, words);
   PeriodWork work{};
   createPeriodWork(frame, kSites, kCoefvecCreation, kGrowth, work);

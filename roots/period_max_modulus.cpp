@@ -13,10 +13,14 @@
 // "Coder:toolbox:eml_min_or_max_varDimZero" when the slice is empty.
 #include "roots/period_max_modulus.h"
 
+#include "eigenvalues/eig.h"
+#include "eigenvalues/eml_warning.h"
+#include "eigenvalues/qz.h"
 #include "roots/max_ignoring_nan.h"
 #include "roots/roots.h"
 #include "runtime/checks.h"
 #include "runtime/errors.h"
+#include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
 
 namespace {
@@ -31,6 +35,18 @@ int32_T sliceLength(const CallFrame* frame, real_T m, const ErrorSiteInfo* growt
 }
 
 }  // namespace
+
+PeriodTables periodTables(const SiteWordsTable& kernel) {
+  return PeriodTables{{&kernel, &kRootsWords, &kMaxIgnoringNanWords, &kEigWords,
+                       &kEmlWarningWords, &kZggevWords, &kZggbalWords, &kZhgeqzWords,
+                       &kLoopOverflowWords}};
+}
+
+CallWords periodCallWords(const PeriodTables& tables, const emxDynArray_real_T* parvec,
+                          real_T p) {
+  return CallWords{moduleWords(tables.tables),
+                   {{"numel(parvec)", real_T(parvec->size[0])}, {"p", p}}};
+}
 
 void createPeriodWork(const CallFrame* frame, const PeriodSites& sites,
                       const ErrorSiteInfo& sliceCreation, const ErrorSiteInfo& creation,

@@ -4,6 +4,7 @@
 
 #include "roots/roots.h"
 #include "runtime/dyn_array.h"
+#include "runtime/site_words.h"
 
 // The sites of one kernel's per-period computation.
 struct PeriodSites {
@@ -15,6 +16,13 @@ struct PeriodSites {
   const ErrorSiteInfo* polynomialGrowth;
   const ErrorSiteInfo* modulusGrowth;
 };
+
+// The sentences of the slice checks, which both kernels word alike.
+inline constexpr const char* kFractionalSliceStart =
+    "p = {p} must be a whole number: a period's coefficients would start at the fractional "
+    "position {value} of parvec.";
+inline constexpr const char* kSliceBeyondParvec =
+    "parvec has {numel(parvec)} element, too few for a period of p = {p} coefficients.";
 
 // Work arrays reused from period to period: the kernel's own, then those
 // of roots.
@@ -41,3 +49,15 @@ void releasePeriodWork(PeriodWork& work);
 real_T periodMaxModulus(const CallFrame* frame, const PeriodSites& sites,
                         const emxDynArray_real_T* parvec, real_T p, real_T periodsBefore,
                         PeriodWork& work);
+
+// The sentence tables of a root-modulus module: the kernel's own, then
+// those of the routines a period calls.
+struct PeriodTables {
+  const SiteWordsTable* tables[9];
+};
+PeriodTables periodTables(const SiteWordsTable& kernel);
+
+// The words of one kernel call: `tables` with the call's values
+// numel(parvec) and p.
+CallWords periodCallWords(const PeriodTables& tables, const emxDynArray_real_T* parvec,
+                          real_T p);

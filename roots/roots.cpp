@@ -124,12 +124,8 @@ void releaseRootsWork(RootsWork& work) {
 }
 
 void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_creal_T* r) {
-  emlrtHeapReferenceStackEnterFcnR2012b(frame);
-  RootsWork work{};
-  createRootsWork(frame, work);
-  roots(frame, c, r, work);
-  releaseRootsWork(work);
-  emlrtHeapReferenceStackLeaveFcnR2012b(frame);
+  runWithOwnWork(frame, createRootsWork, releaseRootsWork,
+                 [&](RootsWork& work) { roots(frame, c, r, work); });
 }
 
 void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_creal_T* r,

@@ -11,7 +11,7 @@ const uint8_T kNoInterrupt = 0;
 const volatile uint8_T* breakCheckFlag = &kNoInterrupt;
 
 void emlrtBreakCheckR2012b(const CallFrame* frame) {
-  if (!host::takeInterruptRequest()) return;
+  if (!host::interruptRequested()) return;
   RuntimeError error = makeError(CheckKind::Interrupt, "EMLRT:runTime:UserInterrupt");
   raiseRuntimeError(frame, error);
 }

@@ -36,7 +36,7 @@ const volatile uint8_T* interruptFlag() {
 }
 
 // The interrupt stays pending: the host's own loop stops too.
-bool takeInterruptRequest() {
+bool interruptRequested() {
   return hooks.interruptPending != nullptr && hooks.interruptPending();
 }
 

@@ -66,7 +66,7 @@ const volatile uint8_T* interruptFlag() {
 
 // The request stays pending: Octave answers it at its own next check, so
 // the caller's loop stops as it does for Octave's own code, try/catch or not.
-bool takeInterruptRequest() { return octave_interrupt_state > 0; }
+bool interruptRequested() { return octave_interrupt_state > 0; }
 
 void raiseError(const char* identifier, const char* message) {
   if (octave_interrupt_state > 0) {

@@ -16,7 +16,7 @@ const volatile uint8_T* interruptFlag();
 
 // Called by the break check: true when the user has asked to interrupt.
 // The request stays pending on every host, for the caller's loop.
-bool takeInterruptRequest();
+bool interruptRequested();
 
 // Whether a block of `bytes` that the run-time carves from storage it
 // already holds may be handed out: always on a real host; on the

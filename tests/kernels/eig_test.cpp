@@ -19,6 +19,7 @@ namespace {
 
 using testing_support::ComplexMatrix;
 using testing_support::ComplexResult;
+using testing_support::expectEachFound;
 using testing_support::expectSameBits;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -88,11 +89,7 @@ TEST(Eig, GeneralComplexMatrix) {
     }
   }
   std::vector<creal_T> e = eigenvalues(values, 3);
-  for (auto z : d) {
-    double nearest = HUGE_VAL;
-    for (const creal_T& x : e) nearest = std::fmin(nearest, std::abs(z - std::complex<double>(x.re, x.im)));
-    EXPECT_LT(nearest, 1e-13) << z;
-  }
+  expectEachFound(d, e, 1e-13);
 }
 
 // The balancing of a 3 x 3 H, in place: the active block and rscale.

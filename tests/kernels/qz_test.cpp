@@ -17,6 +17,7 @@ namespace {
 
 using testing_support::ComplexMatrix;
 using testing_support::ComplexResult;
+using testing_support::expectEachFound;
 using testing_support::expectSameBits;
 
 struct Rotation {
@@ -254,11 +255,7 @@ TEST(Zhgeqz, FindsTheEigenvaluesOfAHessenbergMatrix) {
   EXPECT_EQ(0, out.info);
   expectSameBits(ones(n), out.beta.values());
   std::vector<creal_T> alpha = out.alpha.values();
-  for (auto z : eigenvalues) {
-    double nearest = HUGE_VAL;
-    for (const creal_T& a : alpha) nearest = std::fmin(nearest, std::abs(z - std::complex<double>(a.re, a.im)));
-    EXPECT_LT(nearest, 1e-12) << z;
-  }
+  expectEachFound(eigenvalues, alpha, 1e-12);
 }
 
 TEST(Zhgeqz, GivingUpLeavesNaNAboveTheLastDeflatedRow) {

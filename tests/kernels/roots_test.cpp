@@ -17,6 +17,7 @@
 namespace {
 
 using testing_support::ComplexResult;
+using testing_support::expectEachFound;
 using testing_support::expectSameBits;
 using testing_support::InputRecord;
 
@@ -72,11 +73,7 @@ TEST(Roots, CompanionEigenvaluesAreTheRoots) {
   const std::vector<std::complex<double>> expected = {1, -2, 3, {0, 1}, {0, -1}};
   std::vector<creal_T> r = rootsOf({2, -4, -8, 8, -10, 12});
   ASSERT_EQ(5u, r.size());
-  for (auto z : expected) {
-    double nearest = HUGE_VAL;
-    for (const creal_T& x : r) nearest = std::fmin(nearest, std::abs(z - std::complex<double>(x.re, x.im)));
-    EXPECT_LT(nearest, 1e-13) << z;
-  }
+  expectEachFound(expected, r, 1e-13);
 }
 
 TEST(Roots, NonFiniteCoefficientsAreRejectedFirst) {

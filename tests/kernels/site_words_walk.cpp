@@ -40,6 +40,10 @@ const char* const kSiteRecord = "(?:ErrorSiteInfo|ValueSiteInfo|BoundsSiteInfo|S
 struct ModuleSources {
   std::vector<std::string> kernels;  // files whose kernel describes its call
   std::vector<std::string> files;    // every file with site records the kernels reach
+  // Where the kernels' list of tables is built when they share one, and
+  // the call by which a kernel takes it; empty when each kernel lists its own.
+  std::string sharedList = "";
+  std::string sharedListCall = "";
 };
 
 const std::vector<ModuleSources>& modules() {
@@ -47,7 +51,9 @@ const std::vector<ModuleSources>& modules() {
       {{"roots/orvane.cpp", "roots/orvanen.cpp"},
        {"roots/orvane.cpp", "roots/orvanen.cpp", "roots/roots.cpp", "roots/max_ignoring_nan.cpp",
         "eigenvalues/eig.cpp", "eigenvalues/eml_warning.cpp", "eigenvalues/zggev.cpp",
-        "eigenvalues/zggbal.cpp", "eigenvalues/zhgeqz.cpp", "runtime/identified_errors.cpp"}},
+        "eigenvalues/zggbal.cpp", "eigenvalues/zhgeqz.cpp", "runtime/identified_errors.cpp"},
+       "roots/period_max_modulus.cpp",
+       "periodTables("},
       {{"coefficients/tilmar.cpp"}, {"coefficients/tilmar.cpp", "runtime/identified_errors.cpp"}},
       {{"coefficients/tilmarn.cpp"},
        {"coefficients/tilmarn.cpp", "coefficients/eye.cpp", "coefficients/premultiply.cpp",
@@ -96,7 +102,7 @@ TEST(SiteWords, EverySiteRecordHasItsSentence) {
 
 TEST(SiteWords, EveryKernelSearchesTheTablesOfWhatItCalls) {
   const std::regex definedTable(R"(constexpr SiteWordsTable (k\w+Words) =)");
-  const std::regex tableList(R"(const SiteWordsTable\* const k\w*Tables\[\] = \{([^}]*)\})");
+  const std::regex tableList(R"(Tables(?:\[\] = \{|\{\{)([^}]*)\})");
   for (const ModuleSources& module : modules()) {
     std::vector<std::string> tables;
     for (const std::string& file : module.files) {
@@ -106,8 +112,14 @@ TEST(SiteWords, EveryKernelSearchesTheTablesOfWhatItCalls) {
     }
     for (const std::string& kernel : module.kernels) {
       const std::string text = readSource(kernel);
+      const std::string listText =
+          module.sharedList.empty() ? text : readSource(module.sharedList);
+      if (!module.sharedList.empty()) {
+        EXPECT_NE(std::string::npos, text.find(module.sharedListCall))
+            << kernel << " does not take the tables of " << module.sharedList;
+      }
       std::smatch list;
-      ASSERT_TRUE(std::regex_search(text, list, tableList)) << kernel << " lists no tables";
+      ASSERT_TRUE(std::regex_search(listText, list, tableList)) << kernel << " lists no tables";
       for (const std::string& table : tables) {
         EXPECT_TRUE(std::regex_search(list[1].str(), std::regex("&" + table + "\\b")))
             << kernel << " does not search " << table;

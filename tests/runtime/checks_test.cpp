@@ -9,7 +9,7 @@
 #include "runtime/checks.h"
 #include "runtime/identified_errors.h"
 #include "runtime/lifecycle.h"
-#include "runtime/matlab_calls.h"
+#include "runtime/warning.h"
 #include "support/expect_error.h"
 
 namespace {

@@ -1,11 +1,15 @@
 // Complex dynamic-array records for native calls of the eigenvalue
-// routines in tests: a borrowed square matrix and an owned result column.
+// routines in tests: a borrowed square matrix and an owned result column;
+// and the check that computed eigenvalues hold the expected ones.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <complex>
 #include <vector>
 
+#include "fixtures/records.h"
 #include "runtime/dyn_array.h"
 
 namespace testing_support {
@@ -34,26 +38,23 @@ class ComplexMatrix {
   emxDynArray_creal_T record_{};
 };
 
-// A complex record created like the kernels', unregistered; `dimensions`
-// is 1 for a column.
-class ComplexResult {
+// A complex result record, a column unless `dimensions` says otherwise.
+class ComplexResult : public CreatedRecord<emxDynArray_creal_T, creal_T> {
  public:
-  explicit ComplexResult(int32_T dimensions = 1) {
-    CallFrame root{nullptr, nullptr, nullptr};
-    static const ErrorSiteInfo site = {1, 1, "test", ""};
-    emxInit_creal_T(&root, &record_, dimensions, &site, false);
-  }
-  ~ComplexResult() { emxFree_creal_T(&record_); }
-  ComplexResult(const ComplexResult&) = delete;
-  ComplexResult& operator=(const ComplexResult&) = delete;
-
-  emxDynArray_creal_T* get() { return record_; }
-  std::vector<creal_T> values() const {
-    return std::vector<creal_T>(record_->data, record_->data + numel(record_));
-  }
-
- private:
-  emxDynArray_creal_T* record_ = nullptr;
+  explicit ComplexResult(int32_T dimensions = 1) : CreatedRecord(dimensions) {}
 };
+
+// Every value of `expected` lies within `tolerance` of a value of `computed`.
+template <typename Expected>
+void expectEachFound(const Expected& expected, const std::vector<creal_T>& computed,
+                     double tolerance) {
+  for (const std::complex<double>& z : expected) {
+    double nearest = HUGE_VAL;
+    for (const creal_T& x : computed) {
+      nearest = std::fmin(nearest, std::abs(z - std::complex<double>(x.re, x.im)));
+    }
+    EXPECT_LT(nearest, tolerance) << z;
+  }
+}
 
 }  // namespace testing_support

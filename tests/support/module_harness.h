@@ -96,37 +96,37 @@ inline void expectFaultedRun(const mexhost::ModuleFile& module, int nlhs, const 
   EXPECT_EQ(clean.outcome, next) << "the call after " << what << ": " << next.describe();
 }
 
-// Fails the 1st, 2nd, ... allocation of a call while the call makes that
-// many, then arms a failure one past its last allocation (see
-// expectFaultedRun). Returns the number of allocations failed.
+// Arms a fault with `arm` at the 1st, 2nd, ... of the `count` events of a
+// call, then one past its last (see expectFaultedRun); `arm(0)` disarms.
+inline void sweepFaults(const mexhost::ModuleFile& module, int nlhs, const Inputs& inputs,
+                        const CleanRun& clean, int count, void (*arm)(int64_t),
+                        const char* failure, const char* event) {
+  const int64_t live = mexhostLiveAllocations();
+  for (int n = 1; n <= count + 1; ++n) {
+    mexhostResetCounters();
+    arm(n);
+    CallOutcome faulted = settle(module.call(nlhs, inputs.list()));
+    arm(0);
+    expectFaultedRun(module, nlhs, inputs, clean, faulted, n <= count, failure, live,
+                     std::string(event) + " " + std::to_string(n));
+  }
+}
+
+// Fails each allocation of a call in turn. Returns the number of
+// allocations failed.
 inline int sweepAllocationFailures(const mexhost::ModuleFile& module, int nlhs,
                                    const Inputs& inputs, const CleanRun& clean) {
-  const int64_t live = mexhostLiveAllocations();
-  for (int n = 1; n <= clean.allocations + 1; ++n) {
-    mexhostResetCounters();
-    mexhostFailAllocationAt(n);
-    CallOutcome faulted = settle(module.call(nlhs, inputs.list()));
-    mexhostFailAllocationAt(0);
-    expectFaultedRun(module, nlhs, inputs, clean, faulted, n <= clean.allocations,
-                     "EMLRT:runTime:OutOfMemory", live, "allocation " + std::to_string(n));
-  }
+  sweepFaults(module, nlhs, inputs, clean, clean.allocations, mexhostFailAllocationAt,
+              "EMLRT:runTime:OutOfMemory", "allocation");
   return clean.allocations;
 }
 
-// Raises the interrupt at the 1st, 2nd, ... poll of a call while the call
-// polls that often, then arms it one past its last poll (see
-// expectFaultedRun). Returns the number of polls.
+// Raises the interrupt at each poll of a call in turn. Returns the number
+// of polls.
 inline int sweepInterrupts(const mexhost::ModuleFile& module, int nlhs, const Inputs& inputs,
                            const CleanRun& clean) {
-  const int64_t live = mexhostLiveAllocations();
-  for (int n = 1; n <= clean.polls + 1; ++n) {
-    mexhostResetCounters();
-    mexhostInterruptAtPoll(n);
-    CallOutcome faulted = settle(module.call(nlhs, inputs.list()));
-    mexhostInterruptAtPoll(0);
-    expectFaultedRun(module, nlhs, inputs, clean, faulted, n <= clean.polls,
-                     "EMLRT:runTime:UserInterrupt", live, "poll " + std::to_string(n));
-  }
+  sweepFaults(module, nlhs, inputs, clean, clean.polls, mexhostInterruptAtPoll,
+              "EMLRT:runTime:UserInterrupt", "poll");
   mexhostResetCounters();
   return clean.polls;
 }
