@@ -7,17 +7,13 @@ namespace {
 
 constexpr real_T kTailLimit = 1e-10;
 
-// Whether the mean absolute value of beta(k - 15 .. k), summed from
-// position k down, is below kTailLimit; all sixteen positions are checked
-// before any is read. Rounding keeps a sum of non-negative terms at least
+// Whether the mean absolute value of the sixteen weights ending at
+// `newest`, summed from it down, is below kTailLimit. Rounding keeps a sum of non-negative terms at least
 // as large as each term, and dividing it by 16 is exact there, so while
 // the newest or the oldest weight alone (the largest of weights that grow
 // or die out) is 16 * kTailLimit or more the mean cannot be below the
 // limit and is not formed. A NaN mean is never below it.
-inline bool tailBelowLimit(const CallFrame* frame, const BoundsSiteInfo& site,
-                           const real_T* weights, int32_T length, int32_T k) {
-  checkBoundsDescending(k, 16, length, site, frame);
-  const real_T* newest = weights + (k - 1);
+inline bool tailBelowLimit(const real_T* newest) {
   if (muDoubleScalarAbs(newest[0]) >= 16.0 * kTailLimit ||
       muDoubleScalarAbs(newest[-15]) >= 16.0 * kTailLimit) {
     return false;
@@ -36,11 +32,16 @@ inline real_T weightAt(const LagCoefficients& phi, const real_T* weights, int32_
   return total;
 }
 
-// Whether the step that filled position k was the row's last. Before
-// position 16 the tail mean is taken as 1.
-inline bool lastStep(const CallFrame* frame, const BoundsSiteInfo& tail, const WeightRecursionRow& row,
-              int32_T k) {
-  return (k >= 16 && tailBelowLimit(frame, tail, row.weights, row.length, k)) || k == row.last;
+// Whether the step that filled position k was the row's last, with the
+// mean's window checked first when `tail` is given. Before position 16
+// the tail mean is taken as 1.
+inline bool lastStep(const CallFrame* frame, const BoundsSiteInfo* tail,
+                     const WeightRecursionRow& row, int32_T k) {
+  if (k >= 16) {
+    if (tail != nullptr) checkBoundsDescending(k, 16, row.length, *tail, frame);
+    if (tailBelowLimit(row.weights + (k - 1))) return true;
+  }
+  return k == row.last;
 }
 
 // Whether every window and position check of the row's steps passes: the
@@ -49,6 +50,28 @@ inline bool lastStep(const CallFrame* frame, const BoundsSiteInfo& tail, const W
 bool stepsStayInside(const WeightRecursionRow& row) {
   return row.unit >= 0 && row.unit >= row.phi.count && row.last > row.unit &&
          row.last <= row.length;
+}
+
+// The steps a row takes in its turn: enough that its own work hides the
+// cost of taking turns, few enough that the rows' chains overlap.
+constexpr int32_T kStepsPerTurn = 8;
+
+// Up to kStepsPerTurn unchecked steps of a row whose last position filled
+// is k; returns the last position they fill and sets `finished` when the
+// row's last step is among them. The row is a copy, so that its fields
+// stay in registers across the stores into its weights.
+inline int32_T takeTurn(const CallFrame* frame, const WeightRecursionRow row, int32_T k,
+                        bool& finished) {
+  const int32_T end = k + kStepsPerTurn;
+  bool last = false;
+  do {
+    ++k;
+    row.weights[k - 1] = weightAt(row.phi, row.weights, k);
+    last = lastStep(frame, nullptr, row, k);
+    pollInterrupt(frame);
+  } while (!last && k < end);
+  finished = last;
+  return k;
 }
 
 }  // namespace
@@ -62,7 +85,7 @@ int32_T expandWeightRecursion(const CallFrame* frame, const WeightRecursionSites
     checkBoundsDescending(k - 1, row.phi.count, row.length, sites.window, frame);
     checkBounds(k, row.length, sites.target, frame);
     row.weights[k - 1] = weightAt(row.phi, row.weights, k);
-    finished = lastStep(frame, sites.tail, row, k);
+    finished = lastStep(frame, &sites.tail, row, k);
     pollInterrupt(frame);
   }
   return k;
@@ -76,8 +99,8 @@ void expandWeightRecursions(const CallFrame* frame, const WeightRecursionSites& 
     for (int32_T r = 0; r < count; ++r) filled[r] = expandWeightRecursion(frame, sites, rows[r]);
     return;
   }
-  // Each row's sums depend on its own earlier ones only: a step of every
-  // unfinished row in turn lets their additions overlap.
+  // Each row's sums depend on its own earlier ones only: a few steps of
+  // every unfinished row in turn let their additions overlap.
   bool running[kWeightRecursionGroup];
   int32_T unfinished = count;
   for (int32_T r = 0; r < count; ++r) {
@@ -87,14 +110,12 @@ void expandWeightRecursions(const CallFrame* frame, const WeightRecursionSites& 
   while (unfinished > 0) {
     for (int32_T r = 0; r < count; ++r) {
       if (!running[r]) continue;
-      const WeightRecursionRow& row = rows[r];
-      const int32_T k = ++filled[r];
-      row.weights[k - 1] = weightAt(row.phi, row.weights, k);
-      if (lastStep(frame, sites.tail, row, k)) {
+      bool finished = false;
+      filled[r] = takeTurn(frame, rows[r], filled[r], finished);
+      if (finished) {
         running[r] = false;
         --unfinished;
       }
-      pollInterrupt(frame);
     }
   }
 }
