@@ -27,8 +27,14 @@ inline bool tailBelowLimit(const real_T* newest) {
 inline real_T weightAt(const LagCoefficients& phi, const real_T* weights, int32_T k) {
   const int32_T L = phi.count;
   if (L <= 0) return 0.0;
-  real_T total = weights[k - 2] * phi.values[0];
-  for (int32_T l = 2; l <= L; ++l) total += weights[k - l - 1] * phi.values[phi.stride * (l - 1)];
+  const real_T* window = weights + (k - 2);
+  const real_T* coefficient = phi.values;
+  real_T total = *window * *coefficient;
+  for (int32_T l = 2; l <= L; ++l) {
+    --window;
+    coefficient += phi.stride;
+    total += *window * *coefficient;
+  }
   return total;
 }
 
@@ -52,26 +58,10 @@ bool stepsStayInside(const WeightRecursionRow& row) {
          row.last <= row.length;
 }
 
-// The steps a row takes in its turn: enough that its own work hides the
-// cost of taking turns, few enough that the rows' chains overlap.
-constexpr int32_T kStepsPerTurn = 8;
-
-// Up to kStepsPerTurn unchecked steps of a row whose last position filled
-// is k; returns the last position they fill and sets `finished` when the
-// row's last step is among them. The row is a copy, so that its fields
-// stay in registers across the stores into its weights.
-inline int32_T takeTurn(const CallFrame* frame, const WeightRecursionRow row, int32_T k,
-                        bool& finished) {
-  const int32_T end = k + kStepsPerTurn;
-  bool last = false;
-  do {
-    ++k;
-    row.weights[k - 1] = weightAt(row.phi, row.weights, k);
-    last = lastStep(frame, nullptr, row, k);
-    pollInterrupt(frame);
-  } while (!last && k < end);
-  finished = last;
-  return k;
+// Whether the rows differ only in their coefficients and weights.
+bool sameShape(const WeightRecursionRow& a, const WeightRecursionRow& b) {
+  return a.length == b.length && a.unit == b.unit && a.last == b.last &&
+         a.phi.count == b.phi.count && a.phi.stride == b.phi.stride;
 }
 
 }  // namespace
@@ -93,29 +83,42 @@ int32_T expandWeightRecursion(const CallFrame* frame, const WeightRecursionSites
 
 void expandWeightRecursions(const CallFrame* frame, const WeightRecursionSites& sites,
                             const WeightRecursionRow* rows, int32_T count, int32_T* filled) {
-  bool inside = true;
-  for (int32_T r = 0; r < count; ++r) inside = inside && stepsStayInside(rows[r]);
-  if (!inside) {
+  bool together = true;
+  for (int32_T r = 0; r < count; ++r) {
+    together = together && stepsStayInside(rows[r]) && sameShape(rows[r], rows[0]);
+  }
+  if (!together) {
     for (int32_T r = 0; r < count; ++r) filled[r] = expandWeightRecursion(frame, sites, rows[r]);
     return;
   }
-  // Each row's sums depend on its own earlier ones only: a few steps of
-  // every unfinished row in turn let their additions overlap.
+  // Each row's sums depend on its own earlier ones only: a step of every
+  // unfinished row at the same position lets their additions overlap. The
+  // rows' coefficients and weights are held apart from the rows, so that
+  // they stay in registers across the stores into the weights.
+  real_T* weights[kWeightRecursionGroup];
+  const real_T* coefficients[kWeightRecursionGroup];
   bool running[kWeightRecursionGroup];
-  int32_T unfinished = count;
   for (int32_T r = 0; r < count; ++r) {
-    filled[r] = rows[r].unit;
+    weights[r] = rows[r].weights;
+    coefficients[r] = rows[r].phi.values;
     running[r] = true;
   }
+  WeightRecursionRow row = rows[0];
+  int32_T unfinished = count;
+  int32_T k = row.unit;
   while (unfinished > 0) {
+    ++k;
     for (int32_T r = 0; r < count; ++r) {
       if (!running[r]) continue;
-      bool finished = false;
-      filled[r] = takeTurn(frame, rows[r], filled[r], finished);
-      if (finished) {
+      row.weights = weights[r];
+      row.phi.values = coefficients[r];
+      row.weights[k - 1] = weightAt(row.phi, row.weights, k);
+      if (lastStep(frame, nullptr, row, k)) {
         running[r] = false;
         --unfinished;
+        filled[r] = k;
       }
+      pollInterrupt(frame);
     }
   }
 }

@@ -48,8 +48,10 @@ constexpr int32_T kWeightRecursionGroup = 4;
 
 // The rows of up to kWeightRecursionGroup periods, each to the same weights
 // and the same last position (filled[r] for row r) as expandWeightRecursion
-// gives it, with one poll per step of each row. When every row's checks
-// provably pass, the rows take their steps in turns, unchecked, so that
-// their independent sums overlap; otherwise they run one after another.
+// gives it, with one poll per step of each row. When the rows differ only
+// in their coefficients and weights and every check of their steps
+// provably passes, they take each position's step together, unchecked, so
+// that their independent sums overlap; otherwise they run one after
+// another.
 void expandWeightRecursions(const CallFrame* frame, const WeightRecursionSites& sites,
                             const WeightRecursionRow* rows, int32_T count, int32_T* filled);
