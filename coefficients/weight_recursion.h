@@ -44,7 +44,7 @@ int32_T expandWeightRecursion(const CallFrame* frame, const WeightRecursionSites
                               const WeightRecursionRow& row);
 
 // The most rows expandWeightRecursions runs together.
-constexpr int32_T kWeightRecursionGroup = 4;
+constexpr int32_T kWeightRecursionGroup = 8;
 
 // The rows of up to kWeightRecursionGroup periods, each to the same weights
 // and the same last position (filled[r] for row r) as expandWeightRecursion
