@@ -218,19 +218,25 @@ WeightRecursionRow prepareWeights(const CallFrame* frame, real_T s, real_T T,
   return WeightRecursionRow{{phi->data, 1, L}, weights, length, unit, length};
 }
 
-// beta <- beta(first : last). Only the computed weights move: the cut row
-// is read no further than them, and the next period clears the storage
-// they came from. Returns their number, the leading weights of the cut row
-// that may be nonzero.
-int32_T cutWeights(const CallFrame* frame, int32_T first, int32_T last,
-                   const Expansion& expansion, PeriodArrays& work) {
+// Where the weights of a cut row lie, and how many of them, from the
+// first on, may be nonzero.
+struct CutRow {
+  const real_T* weights;
+  int32_T nonzero;
+};
+
+// beta <- beta(first : last). The weights stay in place, first - 1
+// positions into the storage, rather than moving to its front: only the
+// period's row is read from them, no further than the computed ones, and
+// the next period clears the storage they lie in.
+CutRow cutWeights(const CallFrame* frame, int32_T first, int32_T last,
+                  const Expansion& expansion, PeriodArrays& work) {
   emxDynArray_real_T* beta = work.beta;
   checkBounds(first, beta->size[1], kCutRange, frame);
   checkBounds(last, beta->size[1], kCutRange, frame);
-  const int32_T computed = expansion.last - first + 1;
-  std::memmove(beta->data, beta->data + (first - 1), sizeof(real_T) * size_t(computed));
+  const real_T* kept = beta->data + (first - 1);  // shrinking keeps the storage
   resize2D(frame, beta, 1, last - first + 1, &kGrowth);
-  return computed;
+  return CutRow{kept, expansion.last - first + 1};
 }
 
 }  // namespace
@@ -278,15 +284,14 @@ void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s,
       PeriodArrays& period = work.periods[g];
       period.betaDirty = filled[g];  // the clearing in prepareWeights covered everything before
       const Expansion expansion{rows[g].unit, filled[g]};
-      const int32_T nonzero =
-          cutWeights(frame, expansion.unit, period.beta->size[1], expansion, period);
+      const CutRow cut = cutWeights(frame, expansion.unit, period.beta->size[1], expansion, period);
       checkWeightRowAssignment(frame, Xbeta, i, 1, i, period.beta, periods + 2 - i, periods + 1,
                                kXbetaRowSites);
       if (periods > i) {
         checkWeightRowAssignment(frame, B, i, i + 1, periods, period.beta, 2, periods + 1 - i,
                                  kBRowSites);
       }
-      holdWeightRow(work.block, i, period.beta->data, nonzero, Xbeta, B);
+      holdWeightRow(work.block, i, cut.weights, cut.nonzero, Xbeta, B);
       pollInterrupt(frame);
     }
   }
