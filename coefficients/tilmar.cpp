@@ -137,7 +137,7 @@ struct PeriodArrays {
   emxDynArray_real_T* phi;
   emxDynArray_real_T* beta;
   // Leading elements of beta's storage that may be nonzero: a period
-  // clears only these, and its cut moves only its computed weights.
+  // clears only these.
   int32_T betaDirty;
 };
 
@@ -266,10 +266,12 @@ void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s,
   const int32_T L = periods >= 1 ? toInt32(muDoubleScalarFloor(s - 1.0) + 1.0) : 0;
   if (periods >= 1) reserveWeightBlock(frame, periods, work.block, kGrowth);
   guardCountedLoop(frame, periods);
-  // Periods first .. first + count - 1 at a time: their blocks and rows
-  // are set up in turn, their recursions run together, and then each is
-  // cut, checked and held in turn. Only the recursions' steps interleave;
-  // the checks of every other part keep their order within a period.
+  // Periods first .. first + count - 1 at a time: their blocks of phivec
+  // and their rows are set up in turn, their recursions run together, and
+  // then each is cut, checked and held in turn. A check can fail in the
+  // first period's set-up only (a whole s, which its unit position check
+  // demands, makes every later block and row valid), so the first failure
+  // is the one the periods taken one by one would meet.
   for (int32_T first = 1; first <= periods; first += kWeightRecursionGroup) {
     const int32_T count = std::min(kWeightRecursionGroup, periods - first + 1);
     WeightRecursionRow rows[kWeightRecursionGroup];

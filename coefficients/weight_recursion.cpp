@@ -8,11 +8,12 @@ namespace {
 constexpr real_T kTailLimit = 1e-10;
 
 // Whether the mean absolute value of the sixteen weights ending at
-// `newest`, summed from it down, is below kTailLimit. Rounding keeps a sum of non-negative terms at least
-// as large as each term, and dividing it by 16 is exact there, so while
-// the oldest or the newest weight alone (the largest of weights that die
-// out or grow) is 16 * kTailLimit or more the mean cannot be below the
-// limit and is not formed. A NaN mean is never below it.
+// `newest`, summed from it down, is below kTailLimit. Rounding keeps a sum
+// of non-negative terms at least as large as each term, and dividing it by
+// 16 is exact there, so while the oldest or the newest weight alone (the
+// largest of weights that die out or grow) is 16 * kTailLimit or more the
+// mean cannot be below the limit and is not formed. A NaN mean is never
+// below it.
 inline bool tailBelowLimit(const real_T* newest) {
   if (muDoubleScalarAbs(newest[-15]) >= 16.0 * kTailLimit ||
       muDoubleScalarAbs(newest[0]) >= 16.0 * kTailLimit) {
