@@ -130,15 +130,21 @@ const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbeta
 const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment};
 const WeightRecursionSites kRecursionSites = {kRecursionWindow, kRecursionTarget, kTailWindow};
 
-// The work arrays of one call. The products of a step are added up as they
-// are formed (the same products, summed in the same order), beta is cut in
-// place, and the rows' weights wait in the block until it is written.
-struct WorkArrays {
+// The work arrays of one period of a group. The products of a step are
+// added up as they are formed (the same products, summed in the same
+// order), and beta is cut in place.
+struct PeriodArrays {
   emxDynArray_real_T* phi;
   emxDynArray_real_T* beta;
   // Leading elements of beta's storage that may be nonzero: a period
-  // clears only these, and its cut moves only its computed weights.
+  // clears only these.
   int32_T betaDirty;
+};
+
+// The work arrays of one call: a group of periods is expanded at once, and
+// the rows' weights wait in the block until it is written.
+struct WorkArrays {
+  PeriodArrays periods[kWeightRecursionGroup];
   WeightBlock block;
 };
 
@@ -189,10 +195,12 @@ struct Expansion {
   int32_T last;  // position of the last weight computed
 };
 
-// Fills beta with the period's weights: s - 1 leading zeros, the unit
-// weight at position s, then psi1, psi2, ... until the tail mean drops
-// below 1e-10 or the row is full.
-Expansion expandWeights(const CallFrame* frame, real_T s, real_T T, WorkArrays& work) {
+// Sets up beta for the period's weights: s - 1 leading zeros, the unit
+// weight at position s, and zeros after it, which the recursion replaces
+// by psi1, psi2, ... until the tail mean drops below 1e-10 or the row is
+// full.
+WeightRecursionRow prepareWeights(const CallFrame* frame, real_T s, real_T T,
+                                  PeriodArrays& work) {
   emxDynArray_real_T* beta = work.beta;
   const emxDynArray_real_T* phi = work.phi;
   const int32_T L = phi->size[1];
@@ -207,26 +215,28 @@ Expansion expandWeights(const CallFrame* frame, real_T s, real_T T, WorkArrays& 
       checkBounds(checkInteger(s, kUnitPositionValue, frame), length, kUnitPosition, frame);
   weights[unit - 1] = 1.0;
 
-  const LagCoefficients coefficients{phi->data, 1, L};
-  const int32_T k = expandWeightRecursion(frame, kRecursionSites, coefficients, weights, length,
-                                          unit, length);
-  work.betaDirty = k;  // the clearing above covered everything before
-  return Expansion{unit, k};
+  return WeightRecursionRow{{phi->data, 1, L}, weights, length, unit, length};
 }
 
-// beta <- beta(first : last). Only the computed weights move: the cut row
-// is read no further than them, and the next period clears the storage
-// they came from. Returns their number, the leading weights of the cut row
-// that may be nonzero.
-int32_T cutWeights(const CallFrame* frame, int32_T first, int32_T last,
-                   const Expansion& expansion, WorkArrays& work) {
+// Where the weights of a cut row lie, and how many of them, from the
+// first on, may be nonzero.
+struct CutRow {
+  const real_T* weights;
+  int32_T nonzero;
+};
+
+// beta <- beta(first : last). The weights stay in place, first - 1
+// positions into the storage, rather than moving to its front: only the
+// period's row is read from them, no further than the computed ones, and
+// the next period clears the storage they lie in.
+CutRow cutWeights(const CallFrame* frame, int32_T first, int32_T last,
+                  const Expansion& expansion, PeriodArrays& work) {
   emxDynArray_real_T* beta = work.beta;
   checkBounds(first, beta->size[1], kCutRange, frame);
   checkBounds(last, beta->size[1], kCutRange, frame);
-  const int32_T computed = expansion.last - first + 1;
-  std::memmove(beta->data, beta->data + (first - 1), sizeof(real_T) * size_t(computed));
+  const real_T* kept = beta->data + (first - 1);  // shrinking keeps the storage
   resize2D(frame, beta, 1, last - first + 1, &kGrowth);
-  return computed;
+  return CutRow{kept, expansion.last - first + 1};
 }
 
 }  // namespace
@@ -247,31 +257,52 @@ void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s,
   emlrtForLoopVectorCheckR2012b(1.0, 1.0, T, kDoubleClassId, periods, &kLoopRange, frame);
 
   WorkArrays work{};
-  emxInit_real_T(frame, &work.phi, 2, &kPhiCreation, true);
-  emxInit_real_T(frame, &work.beta, 2, &kBetaCreation, true);
+  for (PeriodArrays& period : work.periods) {
+    emxInit_real_T(frame, &period.phi, 2, &kPhiCreation, true);
+    emxInit_real_T(frame, &period.beta, 2, &kBetaCreation, true);
+  }
   emxInit_real_T(frame, &work.block.rows, 2, &kGrowth, true);
 
   const int32_T L = periods >= 1 ? toInt32(muDoubleScalarFloor(s - 1.0) + 1.0) : 0;
   if (periods >= 1) reserveWeightBlock(frame, periods, work.block, kGrowth);
   guardCountedLoop(frame, periods);
-  for (int32_T i = 1; i <= periods; ++i) {
-    takeBlock(frame, phivec, s, i, L, work.phi);
-    const Expansion expansion = expandWeights(frame, s, T, work);
-    const int32_T nonzero =
-        cutWeights(frame, expansion.unit, work.beta->size[1], expansion, work);
-    checkWeightRowAssignment(frame, Xbeta, i, 1, i, work.beta, periods + 2 - i, periods + 1,
-                             kXbetaRowSites);
-    if (periods > i) {
-      checkWeightRowAssignment(frame, B, i, i + 1, periods, work.beta, 2, periods + 1 - i,
-                               kBRowSites);
+  // Periods first .. first + count - 1 at a time: their blocks of phivec
+  // and their rows are set up in turn, their recursions run together, and
+  // then each is cut, checked and held in turn. A check can fail in the
+  // first period's set-up only (a whole s, which its unit position check
+  // demands, makes every later block and row valid), so the first failure
+  // is the one the periods taken one by one would meet.
+  for (int32_T first = 1; first <= periods; first += kWeightRecursionGroup) {
+    const int32_T count = std::min(kWeightRecursionGroup, periods - first + 1);
+    WeightRecursionRow rows[kWeightRecursionGroup];
+    for (int32_T g = 0; g < count; ++g) {
+      takeBlock(frame, phivec, s, first + g, L, work.periods[g].phi);
+      rows[g] = prepareWeights(frame, s, T, work.periods[g]);
     }
-    holdWeightRow(work.block, i, work.beta->data, nonzero, Xbeta, B);
-    pollInterrupt(frame);
+    int32_T filled[kWeightRecursionGroup];
+    expandWeightRecursions(frame, kRecursionSites, rows, count, filled);
+    for (int32_T g = 0; g < count; ++g) {
+      const int32_T i = first + g;
+      PeriodArrays& period = work.periods[g];
+      period.betaDirty = filled[g];  // the clearing in prepareWeights covered everything before
+      const Expansion expansion{rows[g].unit, filled[g]};
+      const CutRow cut = cutWeights(frame, expansion.unit, period.beta->size[1], expansion, period);
+      checkWeightRowAssignment(frame, Xbeta, i, 1, i, period.beta, periods + 2 - i, periods + 1,
+                               kXbetaRowSites);
+      if (periods > i) {
+        checkWeightRowAssignment(frame, B, i, i + 1, periods, period.beta, 2, periods + 1 - i,
+                                 kBRowSites);
+      }
+      holdWeightRow(work.block, i, cut.weights, cut.nonzero, Xbeta, B);
+      pollInterrupt(frame);
+    }
   }
   if (periods >= 1) writeWeightBlock(work.block, Xbeta, B);
 
   emxFree_real_T(&work.block.rows);
-  emxFree_real_T(&work.beta);
-  emxFree_real_T(&work.phi);
+  for (int32_T g = kWeightRecursionGroup - 1; g >= 0; --g) {
+    emxFree_real_T(&work.periods[g].beta);
+    emxFree_real_T(&work.periods[g].phi);
+  }
   emlrtHeapReferenceStackLeaveFcnR2012b(frame);
 }

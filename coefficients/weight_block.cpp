@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr int32_T kColumnBand = 64;
+}
+
 void reserveWeightBlock(const CallFrame* frame, int32_T T, WeightBlock& block,
                         const ErrorSiteInfo& growth) {
   resize2D(frame, block.rows, T + 1, kWeightBlockRows, &growth);
@@ -35,17 +39,21 @@ void writeWeightBlock(WeightBlock& block, emxDynArray_real_T* Xbeta, emxDynArray
     firstColumn = std::min(firstColumn, lastX[r] >= 1 ? 1 : i + 1);
     lastColumn = std::max({lastColumn, lastX[r], lastB[r]});
   }
+  // Row by row within a band of columns: each row's stretch is a plain
+  // loop, and the band's lines and pages stay at hand for the next row.
   const real_T* rows = block.rows->data;
-  for (int32_T c = firstColumn; c <= lastColumn; ++c) {
-    real_T* xColumn = Xbeta->data + int64_t(T) * (c - 1);
-    real_T* bColumn = B->data + int64_t(T) * (c - 1);
+  for (int32_T band = firstColumn; band <= lastColumn; band += kColumnBand) {
+    const int32_T bandEnd = std::min(lastColumn, band + kColumnBand - 1);
     for (int32_T r = 0; r < block.count; ++r) {
       const int32_T i = block.first + r;
       const real_T* w = rows + length * r;
-      if (c <= lastX[r]) {
-        xColumn[i - 1] = w[T - i + c];
-      } else if (c > i && c <= lastB[r]) {
-        bColumn[i - 1] = w[c - i];
+      real_T* xRow = Xbeta->data + (i - 1);
+      real_T* bRow = B->data + (i - 1);
+      for (int32_T c = band; c <= std::min(bandEnd, lastX[r]); ++c) {
+        xRow[int64_t(T) * (c - 1)] = w[T - i + c];
+      }
+      for (int32_T c = std::max(band, i + 1); c <= std::min(bandEnd, lastB[r]); ++c) {
+        bRow[int64_t(T) * (c - 1)] = w[c - i];
       }
     }
   }

@@ -7,45 +7,119 @@ namespace {
 
 constexpr real_T kTailLimit = 1e-10;
 
-// Whether the mean absolute value of beta(k - 15 .. k), summed from
-// position k down, is below kTailLimit; all sixteen positions are checked
-// before any is read. Rounding keeps a sum of non-negative terms at least
-// as large as each term, and dividing it by 16 is exact there, so while
-// the newest weight alone is 16 * kTailLimit or more the mean cannot be
-// below the limit and is not formed. A NaN mean is never below it.
-bool tailBelowLimit(const CallFrame* frame, const BoundsSiteInfo& site, const real_T* weights,
-                    int32_T length, int32_T k) {
-  checkBoundsDescending(k, 16, length, site, frame);
-  const real_T* newest = weights + (k - 1);
-  if (muDoubleScalarAbs(newest[0]) >= 16.0 * kTailLimit) return false;
+// Whether the mean absolute value of the sixteen weights ending at
+// `newest`, summed from it down, is below kTailLimit. Rounding keeps a sum
+// of non-negative terms at least as large as each term, and dividing it by
+// 16 is exact there, so while the oldest or the newest weight alone (the
+// largest of weights that die out or grow) is 16 * kTailLimit or more the
+// mean cannot be below the limit and is not formed. A NaN mean is never
+// below it.
+inline bool tailBelowLimit(const real_T* newest) {
+  if (muDoubleScalarAbs(newest[-15]) >= 16.0 * kTailLimit ||
+      muDoubleScalarAbs(newest[0]) >= 16.0 * kTailLimit) {
+    return false;
+  }
   real_T total = muDoubleScalarAbs(newest[0]);
   for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(newest[-q]);
   return total / 16.0 < kTailLimit;
 }
 
+// beta(k) = beta(k - 1) * phi(1) + ... + beta(k - L) * phi(L), left to right.
+inline real_T weightAt(const LagCoefficients& phi, const real_T* weights, int32_T k) {
+  const int32_T L = phi.count;
+  if (L <= 0) return 0.0;
+  const real_T* window = weights + (k - 2);
+  const real_T* coefficient = phi.values;
+  real_T total = *window * *coefficient;
+  for (int32_T l = 2; l <= L; ++l) {
+    --window;
+    coefficient += phi.stride;
+    total += *window * *coefficient;
+  }
+  return total;
+}
+
+// Whether the step that filled position k was the row's last, with the
+// mean's window checked first when `tail` is given. Before position 16
+// the tail mean is taken as 1.
+inline bool lastStep(const CallFrame* frame, const BoundsSiteInfo* tail,
+                     const WeightRecursionRow& row, int32_T k) {
+  if (k >= 16) {
+    if (tail != nullptr) checkBoundsDescending(k, 16, row.length, *tail, frame);
+    if (tailBelowLimit(row.weights + (k - 1))) return true;
+  }
+  return k == row.last;
+}
+
+// Whether every window and position check of the row's steps passes: the
+// steps fill unit + 1 .. last, each reads the L positions before its own,
+// and the unit weight lies at or after position L.
+bool stepsStayInside(const WeightRecursionRow& row) {
+  return row.unit >= 0 && row.unit >= row.phi.count && row.last > row.unit &&
+         row.last <= row.length;
+}
+
+// Whether the rows differ only in their coefficients and weights.
+bool sameShape(const WeightRecursionRow& a, const WeightRecursionRow& b) {
+  return a.length == b.length && a.unit == b.unit && a.last == b.last &&
+         a.phi.count == b.phi.count && a.phi.stride == b.phi.stride;
+}
+
 }  // namespace
 
 int32_T expandWeightRecursion(const CallFrame* frame, const WeightRecursionSites& sites,
-                              const LagCoefficients& phi, real_T* weights, int32_T length,
-                              int32_T unit, int64_t last) {
-  const int32_T L = phi.count;
-  const real_T* coefficients = phi.values;
-  const int32_T stride = phi.stride;
-  int32_T k = unit;
+                              const WeightRecursionRow& row) {
+  int32_T k = row.unit;
   bool finished = false;
   while (!finished) {
     ++k;
-    checkBoundsDescending(k - 1, L, length, sites.window, frame);
-    checkBounds(k, length, sites.target, frame);
-    real_T total = 0.0;
-    if (L > 0) {
-      total = weights[k - 2] * coefficients[0];
-      for (int32_T l = 2; l <= L; ++l) total += weights[k - l - 1] * coefficients[stride * (l - 1)];
-    }
-    weights[k - 1] = total;
-    // Before position 16 the tail mean is taken as 1.
-    finished = (k >= 16 && tailBelowLimit(frame, sites.tail, weights, length, k)) || k == last;
+    checkBoundsDescending(k - 1, row.phi.count, row.length, sites.window, frame);
+    checkBounds(k, row.length, sites.target, frame);
+    row.weights[k - 1] = weightAt(row.phi, row.weights, k);
+    finished = lastStep(frame, &sites.tail, row, k);
     pollInterrupt(frame);
   }
   return k;
+}
+
+void expandWeightRecursions(const CallFrame* frame, const WeightRecursionSites& sites,
+                            const WeightRecursionRow* rows, int32_T count, int32_T* filled) {
+  bool together = true;
+  for (int32_T r = 0; r < count; ++r) {
+    together = together && stepsStayInside(rows[r]) && sameShape(rows[r], rows[0]);
+  }
+  if (!together) {
+    for (int32_T r = 0; r < count; ++r) filled[r] = expandWeightRecursion(frame, sites, rows[r]);
+    return;
+  }
+  // Each row's sums depend on its own earlier ones only: a step of every
+  // unfinished row at the same position lets their additions overlap. The
+  // rows' coefficients and weights are held apart from the rows, so that
+  // they stay in registers across the stores into the weights.
+  real_T* weights[kWeightRecursionGroup];
+  const real_T* coefficients[kWeightRecursionGroup];
+  bool running[kWeightRecursionGroup];
+  for (int32_T r = 0; r < count; ++r) {
+    weights[r] = rows[r].weights;
+    coefficients[r] = rows[r].phi.values;
+    running[r] = true;
+  }
+  WeightRecursionRow row = rows[0];
+  int32_T unfinished = count;
+  int32_T k = row.unit;
+  while (unfinished > 0) {
+    ++k;
+    for (int32_T r = 0; r < count; ++r) {
+      if (!running[r]) continue;
+      row.weights = weights[r];
+      row.phi.values = coefficients[r];
+      row.weights[k - 1] = weightAt(row.phi, row.weights, k);
+      if (lastStep(frame, nullptr, row, k)) {
+        running[r] = false;
+        --unfinished;
+        filled[r] = k;
+      }
+      pollInterrupt(frame);
+    }
+  }
 }

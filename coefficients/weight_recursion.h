@@ -25,10 +25,33 @@ struct WeightRecursionSites {
   const BoundsSiteInfo& tail;    // "beta", the sixteen weights of the mean
 };
 
-// `weights` holds the `length` positions of beta, the unit weight set and
-// every later position 0. Checks each step's window, its position and the
-// mean's window in that order, and polls for an interrupt after each step.
-// Returns the last position filled.
+// One period's row: `weights` holds the `length` positions of beta, the
+// unit weight set at position `unit` and every later position 0; the
+// steps fill unit + 1, unit + 2, ... and stop at position `last` at the
+// latest.
+struct WeightRecursionRow {
+  LagCoefficients phi;
+  real_T* weights;
+  int32_T length;
+  int32_T unit;
+  int64_t last;
+};
+
+// Checks each step's window, its position and the mean's window in that
+// order, and polls for an interrupt after each step. Returns the last
+// position filled.
 int32_T expandWeightRecursion(const CallFrame* frame, const WeightRecursionSites& sites,
-                              const LagCoefficients& phi, real_T* weights, int32_T length,
-                              int32_T unit, int64_t last);
+                              const WeightRecursionRow& row);
+
+// The most rows expandWeightRecursions runs together.
+constexpr int32_T kWeightRecursionGroup = 8;
+
+// The rows of up to kWeightRecursionGroup periods, each to the same weights
+// and the same last position (filled[r] for row r) as expandWeightRecursion
+// gives it, with one poll per step of each row. When the rows differ only
+// in their coefficients and weights and every check of their steps
+// provably passes, they take each position's step together, unchecked, so
+// that their independent sums overlap; otherwise they run one after
+// another.
+void expandWeightRecursions(const CallFrame* frame, const WeightRecursionSites& sites,
+                            const WeightRecursionRow* rows, int32_T count, int32_T* filled);

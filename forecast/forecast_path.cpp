@@ -106,7 +106,7 @@ int64_t expandWeights(const CallFrame* frame, const ForecastSites& sites, int32_
   const WeightRecursionSites recursionSites = {sites.recursionWindow, sites.recursionTarget,
                                                sites.tailWindow};
   const LagCoefficients phi{phiRow.values, phiRow.stride, na};
-  expandWeightRecursion(frame, recursionSites, phi, beta->data, length, na, last);
+  expandWeightRecursion(frame, recursionSites, {phi, beta->data, length, na, last});
   return last;
 }
 

@@ -1,0 +1,100 @@
+#include "coefficients/weight_recursion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/expect_error.h"
+#include "support/same_bits.h"
+
+namespace {
+
+using testing_support::captureError;
+using testing_support::expectSameBits;
+
+const BoundsSiteInfo kWindow = {-1, -1, 17, 28, "beta", "recursion", "", 0};
+const BoundsSiteInfo kTarget = {-1, -1, 17, 9, "beta", "recursion", "", 0};
+const BoundsSiteInfo kTail = {-1, -1, 19, 30, "beta", "recursion", "", 0};
+const WeightRecursionSites kSites = {kWindow, kTarget, kTail};
+const CallFrame kRoot{nullptr, nullptr, nullptr};
+
+// A period's coefficients and its row of `length` weights, the unit
+// weight at position `unit`.
+struct Period {
+  std::vector<double> phi;
+  std::vector<double> weights;
+  int unit;
+  int64_t last;
+
+  Period(std::vector<double> coefficients, int length, int64_t lastPosition)
+      : phi(std::move(coefficients)), weights(size_t(length), 0.0),
+        unit(int(phi.size())), last(lastPosition) {
+    weights[size_t(unit) - 1] = 1.0;
+  }
+
+  WeightRecursionRow row() {
+    return {{phi.data(), 1, int32_T(phi.size())}, weights.data(), int32_T(weights.size()),
+            unit, last};
+  }
+};
+
+// Runs the periods together and each on its own; both must fill the same
+// positions with the same bits.
+void expectTogetherAsAlone(std::vector<Period> periods) {
+  std::vector<Period> alone = periods;
+  std::vector<WeightRecursionRow> rows;
+  for (Period& period : periods) rows.push_back(period.row());
+  std::vector<int32_T> filled(periods.size());
+  expandWeightRecursions(&kRoot, kSites, rows.data(), int32_T(rows.size()), filled.data());
+  for (size_t r = 0; r < periods.size(); ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    EXPECT_EQ(expandWeightRecursion(&kRoot, kSites, alone[r].row()), filled[r]);
+    expectSameBits(alone[r].weights, periods[r].weights);
+  }
+}
+
+// Rows of one shape run in lock-step; they stop at different positions:
+// dying out fast or slowly, oscillating (the full tail mean is formed
+// while the oldest weight is not the largest), never (a unit root, a NaN),
+// and at once (no lags to carry the unit weight).
+TEST(WeightRecursion, RowsTakenTogetherStopWhereEachStopsAlone) {
+  const int length = 2 + 150;
+  const std::vector<std::vector<double>> coefficients = {
+      {0.3, 0.2}, {0.5, 0.45}, {0.2, -0.5}, {0.5, 0.5},
+      {0.1, std::nan("")}, {0.0, 0.0}, {-0.9, -0.05}, {1.5, -0.9}};
+  std::vector<Period> periods;
+  for (const std::vector<double>& phi : coefficients) periods.emplace_back(phi, length, length);
+  expectTogetherAsAlone(periods);
+  // A group smaller than the largest.
+  periods.erase(periods.begin() + 3, periods.end());
+  expectTogetherAsAlone(periods);
+}
+
+// Rows of different shapes run one after another.
+TEST(WeightRecursion, RowsOfDifferentShapesRunOneAfterAnother) {
+  expectTogetherAsAlone({Period({0.5, 0.45}, 80, 80), Period({0.5, 0.45}, 80, 30),
+                         Period({0.4, 0.3, 0.2}, 60, 60)});
+}
+
+// A row whose steps would pass its end fails at the same check as alone,
+// and the rows before it are expanded first.
+TEST(WeightRecursion, ARowThatWouldLeaveItsWeightsFailsAsAlone) {
+  Period alone({0.5, 0.5}, 40, 41);
+  RuntimeError single = captureError([&] { expandWeightRecursion(&kRoot, kSites, alone.row()); });
+  EXPECT_EQ(&kTarget, single.siteRecord);
+
+  std::vector<Period> periods = {Period({0.3, 0.2}, 40, 40), Period({0.5, 0.5}, 40, 41)};
+  std::vector<WeightRecursionRow> rows = {periods[0].row(), periods[1].row()};
+  int32_T filled[2];
+  RuntimeError together = captureError(
+      [&] { expandWeightRecursions(&kRoot, kSites, rows.data(), 2, filled); });
+  EXPECT_STREQ(single.identifier, together.identifier);
+  EXPECT_EQ(&kTarget, together.siteRecord);
+  Period first({0.3, 0.2}, 40, 40);
+  EXPECT_EQ(expandWeightRecursion(&kRoot, kSites, first.row()), filled[0]);
+  expectSameBits(first.weights, periods[0].weights);
+}
+
+}  // namespace
