@@ -5,7 +5,12 @@
 // leave it pending.
 #include <octave/quit.h>
 
+#ifdef __GLIBC__
+#include <dlfcn.h>
+#endif
+
 #include <cstdlib>
+#include <cstring>
 
 #include "runtime/host_services.h"
 #include "runtime/host_mex.h"
@@ -33,6 +38,19 @@ void* allocateBlock(size_t bytes) {
   }
 }
 
+#ifdef __GLIBC__
+// The word before a block is the GNU C library's chunk header only where
+// malloc is that library's own, not an allocator preloaded in front of it.
+bool mallocIsTheCLibrarys() {
+  static const bool own = [] {
+    Dl_info info{};
+    return dladdr(reinterpret_cast<void*>(&std::malloc), &info) != 0 &&
+           info.dli_fname != nullptr && std::strstr(info.dli_fname, "/libc.so") != nullptr;
+  }();
+  return own;
+}
+#endif
+
 // Octave's mxMalloc is the C library's malloc. The GNU C library serves
 // large blocks with fresh mappings and marks them so in the word before the
 // block (its own calloc skips clearing them the same way); a perturbation
@@ -42,7 +60,7 @@ void* allocateResultBlock(size_t bytes, bool* zeroed) {
   *zeroed = false;
 #ifdef __GLIBC__
   constexpr size_t kMappedChunk = 0x2;
-  if (storage != nullptr) {
+  if (storage != nullptr && mallocIsTheCLibrarys()) {
     const size_t* words = static_cast<const size_t*>(storage);
     *zeroed = (words[-1] & kMappedChunk) != 0 && words[0] == 0;
   }
