@@ -18,7 +18,9 @@ function results = chains(seeds, workers, settings)
 %
 %   chains() runs four chains one after another and on two workers, and
 %   prints whether the two runs agree bit for bit and the pooled posterior
-%   median of the largest root modulus.
+%   median of the largest root modulus; it returns the serial chains only
+%   when asked for them (results = chains()), so that the call alone prints
+%   just that summary.
 %
 %   See also TVLAG_GIBBS, TVLAG_SETTINGS.
 here = fileparts(mfilename('fullpath'));
@@ -36,7 +38,9 @@ if nargin == 0
           settings.burn + settings.keep, isequal(serial, parallel));
   fprintf('largest root modulus over the whole path, pooled posterior median: %.4f\n', ...
           median(largest(:)));
-  results = serial;
+  if nargout > 0
+    results = serial;
+  end
   return
 end
 

@@ -10,7 +10,10 @@
 # keeps the server's pid file apart from any other server's.
 #
 # The server refuses to run as root, so under root it runs as nobody; the
-# project's folders must then be readable by every user. When COMMAND ends
+# project's folders must then be readable by every user. The server's home
+# is a fresh folder from mktemp, removed at the end; the server program
+# writes its pid file to /tmp/.octave-<host name>.pid, a place it fixes
+# itself, so the host name carries that folder's unique suffix. When COMMAND ends
 # the server is stopped, and the script fails if any process is left in the
 # namespace. It exits with COMMAND's status otherwise.
 set -u
@@ -23,12 +26,17 @@ if [ "${TVLAG_LOOPBACK_NAMESPACE:-}" != 1 ]; then
 fi
 
 ip link set lo up || exit 1
-hostname "tvlag-loopback-$$" || exit 1
-pidfile="/tmp/.octave-tvlag-loopback-$$.pid"
+work=$(mktemp -d "${TMPDIR:-/tmp}/tvlag-loopback.XXXXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+host="tvlag-loopback-${work##*.}"
+hostname "$host" || exit 1
+pidfile="/tmp/.octave-$host.pid"
+mkdir "$work/home" || exit 1
 
-as_server_user=""
+as_server_user="env HOME=$work/home"
 if [ "$(id -u)" = 0 ]; then
-  as_server_user="setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp"
+  chmod 755 "$work" && chown nobody:nogroup "$work/home" || exit 1
+  as_server_user="setpriv --reuid=nobody --regid=nogroup --clear-groups $as_server_user"
 fi
 # What pserver(struct('use_tls', false)) would run, had the package's
 # pserver not rejected every options structure: the server program of the

@@ -196,8 +196,8 @@ function row = peak_memory_row()
   T = 4000;
   phivec = lag_coefficients(T, 2);
   output_bytes = 2 * T * T * 8;
-  row = {'Memory: peak resident growth of a whole tilmar_mex call in Octave', ...
-         'T = 4000, s = 2, converging, beyond the host''s copy', 'size of both outputs', ...
+  row = {'Memory: peak resident growth of a whole tilmar_mex call in Octave, beyond Octave''s copy of the outputs', ...
+         'T = 4000, s = 2, converging', 'size of both outputs', ...
          sprintf('%.0f MB', output_bytes / 1e6), NaN, 1.1, false};
   if ~reset_peak()
     return;
@@ -206,7 +206,9 @@ function row = peak_memory_row()
   [Xbeta, B] = tilmar_mex(phivec, 2);
   peak = status_bytes('VmHWM');
   row{5} = (peak - before - output_bytes) / output_bytes;
-  row{4} = sprintf('%.0f MB (the peak grew by %.0f MB)', output_bytes / 1e6, (peak - before) / 1e6);
+  row{4} = sprintf('%.0f MB; the peak grew by %.0f MB: Octave''s %.0f MB copy of the outputs and %.0f MB more', ...
+                   output_bytes / 1e6, (peak - before) / 1e6, output_bytes / 1e6, ...
+                   (peak - before - output_bytes) / 1e6);
   clear Xbeta B;
 end
 

@@ -83,3 +83,26 @@
 %     % (roots 0.6, -0.3): m = 0.6 up to rounding
 %
 %   See also ORVANEN_MEX, TILMAR_MEX, TILMARN_MEX, ROOTS, EIG.
+
+%!demo
+%! % The largest root modulus of an AR(2) whose coefficients drift over
+%! % 40 periods: it crosses the unit circle where phi_1 + phi_2 passes 1.
+%! T = 40;
+%! phi = [linspace(0.4, 0.9, T); linspace(0.2, 0.3, T)];
+%! m = zeros(1, T);
+%! for t = 1:T
+%!   m(t) = orvane_mex(phi(:, t), 2);
+%! end
+%! by_period = [1:T; m];
+%! disp(by_period(:, 1:8:end))
+%! fprintf('largest over all periods: %.4f\n', orvane_mex(phi(:), 2));
+
+%!test
+%! % The example: roots 0.5, 0 and 0.6, -0.3.
+%! assert (orvane_mex ([0.5; 0; 0.3; 0.18], 2), 0.6, 4 * eps);
+%!test
+%! % One period of an AR(1) is its coefficient's modulus; an explosive one too.
+%! assert (orvane_mex (-0.75, 1), 0.75);
+%! assert (orvane_mex ([0.5; 1.25], 1), 1.25);
+%!error id=MATLAB:roots:NonFiniteInput orvane_mex ([0.5; NaN], 1)
+%!error id=Coder:toolbox:eml_min_or_max_varDimZero orvane_mex (zeros (0, 1), 1)

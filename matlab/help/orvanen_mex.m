@@ -64,3 +64,18 @@
 %     ok = orvanen_mex([0.5; 1.0; 0.3], 1)        % 0: period 2 has the root 1
 %
 %   See also ORVANE_MEX, TILMAR_MEX, TILMARN_MEX, ROOTS, EIG.
+
+%!demo
+%! % Stable in every period, then one period on the unit circle.
+%! ok = orvanen_mex([0.5; 0; 0.3; 0.18], 2)
+%! ok = orvanen_mex([0.5; 1.0; 0.3], 1)
+
+%!test
+%! % The example: stable in both periods, then a unit root in period 2.
+%! assert (orvanen_mex ([0.5; 0; 0.3; 0.18], 2), 1);
+%! assert (orvanen_mex ([0.5; 1.0; 0.3], 1), 0);
+%!test
+%! % A root just inside the unit circle is stable, one just outside is not.
+%! assert (orvanen_mex (1 - eps, 1), 1);
+%! assert (orvanen_mex (-(1 + eps), 1), 0);
+%!error id=MATLAB:roots:NonFiniteInput orvanen_mex ([0.5; Inf], 1)

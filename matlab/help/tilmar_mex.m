@@ -67,3 +67,22 @@
 %     % Xbeta = [0.25 0; 0.5 0.25],  B = [1 0.5; 0 1]
 %
 %   See also TILMARN_MEX, ORVANE_MEX, ORVANEN_MEX, VENDRIK_MEX, FILTER.
+
+%!demo
+%! % Moving-average weights of an AR(1) whose coefficient rises from 0.5
+%! % to 0.9 over six periods: row t of B is period t's weights from lag 0.
+%! [Xbeta, B] = tilmar_mex(linspace(0.5, 0.9, 6)', 1);
+%! B
+
+%!test
+%! % The example.
+%! [Xbeta, B] = tilmar_mex ([0.5; 0.5], 1);
+%! assert (Xbeta, [0.25 0; 0.5 0.25]);
+%! assert (B, [1 0.5; 0 1]);
+%!test
+%! % An AR(1) of 0.5 keeps psi_0 .. psi_46 and stops there.
+%! [~, B] = tilmar_mex (0.5 * ones (60, 1), 1);
+%! assert (B(1, 1:47), 0.5 .^ (0:46));
+%! assert (all (B(1, 48:end) == 0));
+%!error id=EMLRT:runTime:NonIntegerValue tilmar_mex ([1; 2; 3], 1.5)
+%!error id=Coder:MATLAB:NonIntegerInput tilmar_mex ([1; 2; 3], 2)

@@ -98,3 +98,15 @@
 %     % B = [1 0.5 0.2; 0 1 0.4; 0 0 1],  betamat = [1 0.2 0.02]
 %
 %   See also TILMAR_MEX, ORVANE_MEX, ORVANEN_MEX, VENDRIK_MEX.
+
+%!demo
+%! % Three periods of an AR(1) and one period after the sample: B holds
+%! % the weights within the sample, betamat those reaching past its end.
+%! [Xbeta, B, betamat] = tilmarn_mex([0.5; 0.4; 0.3], [0.2; 0.1; 0.05], 2, 1)
+
+%!test
+%! % The example.
+%! [Xbeta, B, betamat] = tilmarn_mex ([0.5; 0.4; 0.3], [0.2; 0.1; 0.05], 2, 1);
+%! assert (Xbeta, [0.06 0 0; 0.12 0.024 0; 0.3 0.06 0.006], 4 * eps);
+%! assert (B, [1 0.5 0.2; 0 1 0.4; 0 0 1], 4 * eps);
+%! assert (betamat, [1 0.2 0.02], 4 * eps);

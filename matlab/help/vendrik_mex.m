@@ -85,3 +85,12 @@
 %     % forecasts = [3.25 3.125]
 %
 %   See also VENDRIKN_MEX, TILMAR_MEX, TILMARN_MEX, ORVANEN_MEX, FILTER.
+
+%!demo
+%! % A two-step forecast path from the observed values [1; 2; 3] and unit
+%! % shocks.
+%! forecasts = vendrik_mex([0.5; 0.5], [0.5; 0.5], [1; 1; 1], 2, [1; 2; 3])
+
+%!test
+%! % The example.
+%! assert (vendrik_mex ([0.5; 0.5], [0.5; 0.5], [1; 1; 1], 2, [1; 2; 3]), [3.25 3.125]);

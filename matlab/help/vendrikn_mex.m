@@ -80,3 +80,14 @@
 %     % forecasts = [3.25 3.125]
 %
 %   See also VENDRIK_MEX, TILMAR_MEX, TILMARN_MEX, ORVANEN_MEX, FILTER.
+
+%!demo
+%! % The same forecast path as vendrik_mex's example: with weights that die
+%! % out, keeping them to the length of ystar changes nothing.
+%! forecasts = vendrikn_mex([0.5; 0.5], [0.5; 0.5], [1; 1; 1], 2, [1; 2; 3])
+
+%!test
+%! % The example, and the same path as vendrik_mex.
+%! args = {[0.5; 0.5], [0.5; 0.5], [1; 1; 1], 2, [1; 2; 3]};
+%! assert (vendrikn_mex (args{:}), [3.25 3.125]);
+%! assert (vendrikn_mex (args{:}), vendrik_mex (args{:}));

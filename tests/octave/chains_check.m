@@ -29,5 +29,13 @@ function chains_check(root, where)
   settings.seed = seeds(1);
   expect_true(isequal(serial{1}, tvlag_gibbs(infl, settings)), 'a chain is the sampler run with its seed');
   expect_true(~isequal(serial{1}.theta, serial{2}.theta), 'chains of different seeds differ');
+  if strcmp(where, 'local')
+    % chains() as a user types it, without a semicolon: a summary of a few
+    % lines, not the chains themselves.
+    printed = evalc('chains()');
+    expect_true(numel(strsplit(strtrim(printed), "\n")) <= 3 ...
+                && ~isempty(strfind(printed, 'the same bit for bit: 1')), ...
+                sprintf('chains() prints only its summary:\n%s', printed));
+  end
   report_tally();
 end

@@ -2,7 +2,8 @@ function package_install(tarball, other_version_tarball)
   % As a new user would, in an Octave home of its own (HOME, emptied
   % first): pkg install -local, pkg load, pkg describe and pkg list; every
   % module's help example and lookfor from the installed package; the
-  % modules stripped; and a package recorded for another Octave version
+  % modules stripped; test and demo of every module and demo tvlag; pkg
+  % uninstall -local; and a package recorded for another Octave version
   % warns when it is loaded. Prints "N passed, N failed".
   tally('reset');
   home = getenv('HOME');
@@ -52,9 +53,13 @@ function package_install(tarball, other_version_tarball)
 
   test_help_examples();
   test_help_format();
+  installed_tests_and_demos(place, modules, description, described);
 
   pkg('unload', 'tvlag');
   pkg('uninstall', '-local', 'tvlag');
+  left = pkg('list');
+  expect_true(~any(cellfun(@(p) strcmp(p.name, 'tvlag'), left)) && ~exist(place, 'dir'), ...
+              'pkg uninstall -local removes the package and its entry');
   pkg('install', '-local', other_version_tarball);
   lastwarn('');
   evalc('pkg(''load'', ''tvlag'')');
@@ -62,4 +67,31 @@ function package_install(tarball, other_version_tarball)
   expect_true(strcmp(id, 'tvlag:octaveVersion') && ~isempty(strfind(message, OCTAVE_VERSION())), ...
               'a package built for another Octave version warns on load');
   report_tally();
+end
+
+% What an Octave user looks for in an installed package: test <module> and
+% demo <module> for every module, help tvlag and demo tvlag over all of
+% them, the INDEX's category in pkg describe, and where to find the project.
+function installed_tests_and_demos(place, modules, description, described)
+  expect_true(~isempty(regexp(description, 'Url: https?://\S+', 'once')) ...
+              && ~isempty(regexp(description, 'Maintainer: .*<\S+@\S+>', 'once')), ...
+              'the description has a Url and a maintainer with an address');
+  expect_true(~isempty(strfind(described, 'Modules')), 'pkg describe shows the INDEX''s category');
+  overview = evalc('help tvlag');
+  for k = 1:numel(modules)
+    [~, name] = fileparts(modules(k).name);
+    expect_true(strncmp(which([name, '.m']), place, numel(place)), [name, '.m comes from the package']);
+    [passed, total] = test(name, 'quiet', stdout);
+    expect_true(total > 0 && passed == total, sprintf('test %s: %d of %d passed', name, passed, total));
+    shown = evalc(sprintf('demo(''%s'')', name));
+    expect_true(~isempty(strfind(shown, [name, ' example 1'])) && isempty(strfind(shown, 'failed')), ...
+                sprintf('demo %s runs:\n%s', name, shown));
+    expect_true(~isempty(strfind(overview, name)), ['help tvlag lists ', name]);
+  end
+  [~, blocks] = test('tvlag', 'grabdemo');
+  expect_true(numel(blocks) - 1 >= numel(modules), 'demo tvlag holds a demo of every module');
+  for k = 1:(numel(blocks) - 1)
+    shown = evalc(sprintf('demo(''tvlag'', %d)', k));
+    expect_true(isempty(strfind(shown, 'failed')), sprintf('demo tvlag %d runs:\n%s', k, shown));
+  end
 end
