@@ -10,8 +10,9 @@
 % inverse-Wishart and inverse-gamma conditionals. From the kept draws it
 % reports the root moduli by period (orvane_mex), impulse responses at
 % three dates (tilmar_mex) and a forecast fan with parameter uncertainty
-% (vendrik_mex), each with its posterior band. It prints a summary and
-% saves the figure to tvlag_demo.png; set DEMO_OUTPUT to write it elsewhere.
+% (vendrik_mex), each with its posterior band. It prints a summary, shows
+% the figure where there is a display and saves it to tvlag_demo.png in any
+% case; set DEMO_OUTPUT to write it elsewhere.
 % The modules must be on the path (addpath('build/octave')).
 here = fileparts(mfilename('fullpath'));
 addpath(here, '-end');
@@ -68,16 +69,23 @@ fprintf('  largest root modulus over the whole path, posterior median: %.4f\n', 
 fprintf('  forecast for %s (vendrik_mex), median %.4f, 90%% band %.4f to %.4f\n', ...
         quarter(ahead(end)), forecast_band(2, end), forecast_band(1, end), forecast_band(3, end));
 
-% The figure, written without a display (gnuplot under Octave).
+% The figure: on the screen where there is one, and saved as a PNG in any
+% case (without a display, Octave draws it with gnuplot, which needs none).
 output = getenv('DEMO_OUTPUT');
 if isempty(output)
   output = 'tvlag_demo.png';
 end
 if exist('OCTAVE_VERSION', 'builtin')
-  warning('off', 'Octave:gnuplot-graphics');
-  graphics_toolkit('gnuplot');
+  on_screen = have_window_system();
+  if ~on_screen
+    warning('off', 'Octave:gnuplot-graphics');
+    graphics_toolkit('gnuplot');
+  end
+else
+  on_screen = usejava('awt');
 end
-figure_handle = figure('visible', 'off', 'position', [0, 0, 1200, 900]);
+visibility = {'off', 'on'};
+figure_handle = figure('visible', visibility{on_screen + 1}, 'position', [0, 0, 1200, 900]);
 shade = @(x, low, high, colour) fill([x(:); flipud(x(:))], [low(:); flipud(high(:))], colour, ...
                                      'EdgeColor', 'none');
 
@@ -140,5 +148,7 @@ xlabel('year');
 ylabel('percent, annualised');
 
 print(figure_handle, '-dpng', output);
-close(figure_handle);
+if ~on_screen
+  close(figure_handle);
+end
 fprintf('  figure: %s\n', output);

@@ -1,12 +1,41 @@
 cmake_minimum_required(VERSION 3.25)
 # Writes OUTPUT_DIR/tvlag-matlab/ and OUTPUT_DIR/tvlag-matlab.zip from the
-# modules in WIN64_DIR and GLNXA64_DIR, the FILES that exist, README and
-# LICENSE (MODULES and FILES: comma-separated lists).
+# modules in WIN64_DIR and GLNXA64_DIR, the FILES that exist, the README
+# (README_IN, with the list of modules filled in) and LICENSE. Beside the
+# modules of each platform: Contents.m (help and ver on the folder) and
+# functionSignatures.json (tab completion), both written from the help
+# files among FILES. The .mexa64 files are stripped with STRIP: the build's
+# copies keep their debug information for the tests and debuggers.
+# MODULES, FILES and PLATFORMS (default win64,glnxa64): comma-separated
+# lists; with PLATFORMS a subset, no zip is written.
+include(${CMAKE_CURRENT_LIST_DIR}/../help_lists.cmake)
 string(REPLACE "," ";" MODULES "${MODULES}")
 string(REPLACE "," ";" FILES "${FILES}")
+if(NOT PLATFORMS)
+  set(PLATFORMS "win64,glnxa64")
+  set(zip TRUE)
+endif()
+string(REPLACE "," ";" PLATFORMS "${PLATFORMS}")
+set(title "Time-varying lag polynomials: MEX modules")
+
+# The modules' help files, in the order of MODULES, and the other .m files.
+list(TRANSFORM MODULES APPEND _mex OUTPUT_VARIABLE module_names)
+set(help_files "")
+foreach(name IN LISTS module_names)
+  set(help ${FILES})
+  list(FILTER help INCLUDE REGEX "/${name}\\.m$")
+  if(NOT help)
+    message(FATAL_ERROR "${name} has no help file among the folder's files")
+  endif()
+  list(APPEND help_files ${help})
+endforeach()
+set(other_m_files ${FILES})
+list(FILTER other_m_files INCLUDE REGEX "\\.m$")
+list(REMOVE_ITEM other_m_files ${help_files})
+
 set(folder ${OUTPUT_DIR}/tvlag-matlab)
 file(REMOVE_RECURSE ${folder})
-foreach(platform win64 glnxa64)
+foreach(platform IN LISTS PLATFORMS)
   if(platform STREQUAL win64)
     set(from ${WIN64_DIR})
     set(suffix .mexw64)
@@ -20,18 +49,38 @@ foreach(platform win64 glnxa64)
       message(FATAL_ERROR "${module} not found: build both platforms first (make matlab)")
     endif()
     file(COPY ${module} DESTINATION ${folder}/${platform})
+    if(platform STREQUAL glnxa64)
+      execute_process(COMMAND ${STRIP} --strip-unneeded ${folder}/${platform}/${word}_mex${suffix}
+                      RESULT_VARIABLE status)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "stripping ${word}_mex${suffix} failed")
+      endif()
+    endif()
   endforeach()
   foreach(extra IN LISTS FILES)
     if(EXISTS ${extra})
       file(COPY ${extra} DESTINATION ${folder}/${platform})
     endif()
   endforeach()
+  tvp_write_contents(${folder}/${platform}/Contents.m "${title}" ${VERSION} ${help_files} ${other_m_files})
+  tvp_write_signatures(${folder}/${platform}/functionSignatures.json ${help_files})
 endforeach()
-file(COPY ${README} ${LICENSE} DESTINATION ${folder})
-file(REMOVE ${OUTPUT_DIR}/tvlag-matlab.zip)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf tvlag-matlab.zip --format=zip tvlag-matlab
-                WORKING_DIRECTORY ${OUTPUT_DIR} RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "could not write ${OUTPUT_DIR}/tvlag-matlab.zip")
+
+set(MODULE_LIST "")
+foreach(help IN LISTS help_files)
+  tvp_help_summary(${help} name summary)
+  string(APPEND MODULE_LIST "  ${name}\n      ${summary}\n")
+endforeach()
+configure_file(${README_IN} ${folder}/README.txt @ONLY)
+file(COPY ${LICENSE} DESTINATION ${folder})
+if(zip)
+  file(REMOVE ${OUTPUT_DIR}/tvlag-matlab.zip)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf tvlag-matlab.zip --format=zip tvlag-matlab
+                  WORKING_DIRECTORY ${OUTPUT_DIR} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "could not write ${OUTPUT_DIR}/tvlag-matlab.zip")
+  endif()
+  message(STATUS "${folder} and ${OUTPUT_DIR}/tvlag-matlab.zip written")
+else()
+  message(STATUS "${folder} written for ${PLATFORMS}")
 endif()
-message(STATUS "${folder} and ${OUTPUT_DIR}/tvlag-matlab.zip written")

@@ -51,11 +51,14 @@ inline std::vector<double> valuesOf(const mxArray* array) {
 }
 
 // The module file of the standalone host's build, by word; with
-// TVP_MATLAB_MODULES set in the environment, the Linux module for MATLAB.
+// TVP_MATLAB_MODULES set in the environment, the Linux module for MATLAB,
+// from the build or, with TVP_MEXA64_FOLDER set too, from the folder it
+// names (the stripped copies shipped to MATLAB users).
 inline std::string modulePath(const std::string& word) {
 #if defined(TVP_MEXA64_DIR)
   if (std::getenv("TVP_MATLAB_MODULES") != nullptr) {
-    return std::string(TVP_MEXA64_DIR) + "/" + word + "_mex.mexa64";
+    const char* shipped = std::getenv("TVP_MEXA64_FOLDER");
+    return std::string(shipped != nullptr ? shipped : TVP_MEXA64_DIR) + "/" + word + "_mex.mexa64";
   }
 #endif
   return std::string(TVP_NATIVE_DIR) + "/" + word + "_mex" + TVP_MODULE_SUFFIX;
