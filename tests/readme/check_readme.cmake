@@ -1,17 +1,19 @@
-# The README's examples are real: its C++ and CMake blocks are the example
-# files the tests build and run, and its Octave block runs without an error.
-file(READ ${README} readme)
+# The README's examples are real: its Octave block runs without an error,
+# and the C++ and CMake blocks of docs/cpp.md are the example files the
+# tests build and run. Every page the README links to exists, and every
+# page of docs/ is linked from it.
 
-# The first block fenced with `fence` after the line `heading`.
-function(block_after heading fence out)
-  string(FIND "${readme}" "${heading}\n" heading_start)
+# The first block fenced with `fence` after the line `heading` of `document`.
+function(block_after document heading fence out)
+  file(READ ${document} text)
+  string(FIND "${text}" "${heading}\n" heading_start)
   if(heading_start LESS 0)
-    message(FATAL_ERROR "README lacks '${heading}'")
+    message(FATAL_ERROR "${document} lacks '${heading}'")
   endif()
-  string(SUBSTRING "${readme}" ${heading_start} -1 rest)
+  string(SUBSTRING "${text}" ${heading_start} -1 rest)
   string(FIND "${rest}" "${fence}\n" start)
   if(start LESS 0)
-    message(FATAL_ERROR "README lacks a ${fence} block after '${heading}'")
+    message(FATAL_ERROR "${document} lacks a ${fence} block after '${heading}'")
   endif()
   string(SUBSTRING "${rest}" ${start} -1 rest)
   string(FIND "${rest}" "\n" first_newline)
@@ -22,19 +24,43 @@ function(block_after heading fence out)
   set(${out} "${body}" PARENT_SCOPE)
 endfunction()
 
-block_after("## Calling a kernel from C++" "```cpp" cpp_block)
+set(cpp_heading "# Calling the kernels from C++")
+block_after(${CPP_DOC} "${cpp_heading}" "```cpp" cpp_block)
 file(READ ${CPP_EXAMPLE} cpp_file)
 if(NOT cpp_block STREQUAL cpp_file)
-  message(FATAL_ERROR "README's C++ example differs from ${CPP_EXAMPLE}")
+  message(FATAL_ERROR "${CPP_DOC}'s C++ example differs from ${CPP_EXAMPLE}")
 endif()
-block_after("## Calling a kernel from C++" "```cmake" cmake_block)
+block_after(${CPP_DOC} "${cpp_heading}" "```cmake" cmake_block)
 file(READ ${CMAKE_EXAMPLE} cmake_file)
 if(NOT cmake_block STREQUAL cmake_file)
-  message(FATAL_ERROR "README's CMake example differs from ${CMAKE_EXAMPLE}")
+  message(FATAL_ERROR "${CPP_DOC}'s CMake example differs from ${CMAKE_EXAMPLE}")
 endif()
 
+# Links of the README: [text](path) or [text](path#anchor), relative ones.
+file(READ ${README} readme)
+get_filename_component(root ${README} DIRECTORY)
+# (Brackets in list elements would keep CMake from splitting the list:
+# the link's "](" is replaced first.)
+string(REPLACE "](" "<link>" readme_links "${readme}")
+string(REGEX MATCHALL "<link>[^):#]+" links "${readme_links}")
+set(linked "")
+foreach(link IN LISTS links)
+  string(REPLACE "<link>" "" target "${link}")
+  if(NOT EXISTS ${root}/${target})
+    message(FATAL_ERROR "README links to ${target}, which does not exist")
+  endif()
+  list(APPEND linked ${target})
+endforeach()
+file(GLOB pages RELATIVE ${root} ${root}/docs/*.md)
+foreach(page IN LISTS pages)
+  list(FIND linked ${page} at)
+  if(at LESS 0)
+    message(FATAL_ERROR "README does not link to ${page}")
+  endif()
+endforeach()
+
 if(OCTAVE_CLI)
-  block_after("## Calling a module from Octave" "```octave" octave_block)
+  block_after(${README} "## First call in Octave" "```octave" octave_block)
   string(REPLACE "addpath('build/octave')" "addpath('${OCTAVE_DIR}')" octave_block "${octave_block}")
   file(WRITE ${WORK_DIR}/readme_example.m "${octave_block}")
   execute_process(COMMAND ${OCTAVE_CLI} --no-gui --norc --no-history --quiet ${WORK_DIR}/readme_example.m
