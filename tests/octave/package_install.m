@@ -1,10 +1,11 @@
-function package_install(tarball, other_version_tarball)
+function package_install(tarball, other_version_tarball, module_words)
   % As a new user would, in an Octave home of its own (HOME, emptied
   % first): pkg install -local, pkg load, pkg describe and pkg list; every
   % module's help example and lookfor from the installed package; the
   % modules stripped; test and demo of every module and demo tvlag; pkg
   % uninstall -local; and a package recorded for another Octave version
-  % warns when it is loaded. Prints "N passed, N failed".
+  % warns when it is loaded. module_words: the build's modules, separated
+  % by commas. Prints "N passed, N failed".
   tally('reset');
   home = getenv('HOME');
   if exist(home, 'dir')
@@ -44,7 +45,9 @@ function package_install(tarball, other_version_tarball)
               'help text from the package');
 
   modules = dir(fullfile(place, '*_mex.mex'));
-  expect_true(numel(modules) == 6, 'six modules installed');
+  expected = sort(strcat(strsplit(module_words, ','), '_mex.mex'));
+  expect_true(isequal(sort({modules.name}), expected), ...
+              sprintf('every module of the build installed: %s', strjoin({modules.name}, ', ')));
   for k = 1:numel(modules)
     [~, sections] = system(['readelf -S ', fullfile(place, modules(k).name)]);
     expect_true(isempty(strfind(sections, '.debug_info')) && isempty(strfind(sections, '.symtab')), ...
