@@ -18,23 +18,32 @@ function(tvp_help_summary file name_var summary_var)
 endfunction()
 
 # tvp_help_usage(<file> <name> <outputs-var> <inputs-var> <required-var>):
-# the outputs and inputs of a module's usage lines. Every input of the
-# longest line is in <inputs-var>; those of the shortest line, the ones a
-# call cannot leave out, in <required-var>.
+# the outputs and inputs of a module's calling forms in its help text,
+# "[a, b] = NAME(x, y)" or "a = NAME(x, y)" with the name in capitals,
+# one or more to a line. Every input of the longest form is in
+# <inputs-var>; those of the shortest, the ones a call cannot leave out,
+# in <required-var>.
 function(tvp_help_usage file name outputs_var inputs_var required_var)
   string(TOUPPER ${name} upper)
-  file(STRINGS ${file} usages REGEX "^%   [^%]*= ${upper}\\([^)]*\\)")
-  if(NOT usages)
+  set(form "(\\[[A-Za-z0-9_, ]+\\]|[A-Za-z_][A-Za-z0-9_]*) = ${upper}\\(([^)]*)\\)")
+  file(STRINGS ${file} lines REGEX "^%.*= ${upper}\\(")
+  set(forms "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCHALL "${form}" line_forms "${line}")
+    list(APPEND forms ${line_forms})
+  endforeach()
+  if(NOT forms)
     message(FATAL_ERROR "${name}: its help file ${file} has no usage line '%   outputs = ${upper}(inputs)'")
   endif()
   set(outputs "")
   set(inputs "")
   set(required "")
   set(first TRUE)
-  foreach(usage IN LISTS usages)
-    string(REGEX MATCH "^%   \\[?([^]=]*)\\]? *= ${upper}\\(([^)]*)\\)" _ "${usage}")
+  foreach(usage IN LISTS forms)
+    string(REGEX MATCH "${form}" _ "${usage}")
     set(output_text "${CMAKE_MATCH_1}")
     set(input_text "${CMAKE_MATCH_2}")
+    string(REGEX REPLACE "[][]" "" output_text "${output_text}")
     string(REGEX REPLACE " *, *" ";" line_outputs "${output_text}")
     string(REGEX REPLACE " *, *" ";" line_inputs "${input_text}")
     list(TRANSFORM line_outputs STRIP)
@@ -136,7 +145,7 @@ function(tvp_write_contents file title version)
   foreach(source IN LISTS ARGN)
     tvp_help_summary(${source} name summary)
     string(TOUPPER ${name} upper)
-    file(STRINGS ${source} usage REGEX "^%   [^%]*= ${upper}\\(" LIMIT_COUNT 1)
+    file(STRINGS ${source} usage REGEX "^%.*= ${upper}\\(" LIMIT_COUNT 1)
     if(usage AND name MATCHES "_mex$")
       set(section modules)
     elseif(name MATCHES "_demo$")
