@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "mexhost.h"
-#include "runtime/checks.h"
-#include "runtime/lifecycle.h"
 #include "support/expect_error.h"
+#include "support/host_polls.h"
 #include "support/same_bits.h"
 
 namespace {
@@ -137,8 +136,7 @@ TEST(WeightRecursion, RowsOfOneShapeRunInLockStep) {
     int64_t secondLast;
     int firstFilled, secondFilled;
   } cases[] = {{"one shape", 60, 2, 1}, {"different last positions", 59, 3, 0}};
-  const volatile uint8_T* noInterrupt = breakCheckFlag;
-  breakCheckFlag = emlrtGetBreakCheckFlagAddressR2012b();
+  const testing_support::HostPolls polls;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<Period> periods = {Period({0.5, 0.45}, 60, 60), Period({0.3, 0.2}, 60, c.secondLast)};
@@ -158,7 +156,6 @@ TEST(WeightRecursion, RowsOfOneShapeRunInLockStep) {
     EXPECT_EQ(c.firstFilled, stepsFilled(periods[0]));
     EXPECT_EQ(c.secondFilled, stepsFilled(periods[1]));
   }
-  breakCheckFlag = noInterrupt;
 }
 
 }  // namespace
