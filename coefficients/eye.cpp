@@ -40,8 +40,8 @@ const IdentifiedMessage kMaxSizeMessage = {
 void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity) {
   const CallFrame sizeArgFrame = nestedFrame(frame, &kSizeArgCall);
   if (muDoubleScalarIsNaN(n)) {
-    raiseIdentifiedError(&sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4, 12, INT32_MIN,
-                         12, INT32_MAX);
+    raiseIdentifiedError(&sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4,
+                         kInt32ArgumentClass, INT32_MIN, kInt32ArgumentClass, INT32_MAX);
   }
   // Only the size itself is tested here; n * n is left to the growth.
   if (n > 0.0 && n > kLargestExtent) {

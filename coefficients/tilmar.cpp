@@ -154,8 +154,8 @@ void validatePeriodCount(const CallFrame* frame, const CallFrame* sizeArgFrame, 
                          real_T T) {
   if (muDoubleScalarIsInf(T) || muDoubleScalarFloor(T) != T || T < -2147483648.0 ||
       T > kLargestExtent) {
-    raiseIdentifiedError(sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4, 12, INT32_MIN,
-                         12, INT32_MAX);
+    raiseIdentifiedError(sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4,
+                         kInt32ArgumentClass, INT32_MIN, kInt32ArgumentClass, INT32_MAX);
   }
   if (T > 0.0 && T * T > kLargestExtent) {
     raiseIdentifiedError(sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
