@@ -278,8 +278,8 @@ namespace {
 
 TEST(Zhgeqz, ANearlyNilpotentCycleConvergesWithinTheDefaultPassLimit) {
   // The cycle z^3 = 1e-14 stalls on zero shifts between the exceptional
-  // ones and needs more than ten passes per row (14 at the least), well
-  // within the default limit; a lower default gives up on it.
+  // ones: it converges only with a limit of 14 passes per row or more,
+  // within the default; a default of 10 gives up on it.
   const double c = 1e-14;
   ComplexMatrix H({{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 0}, {c, 0}, {0, 0}, {0, 0}}, 3);
   Eigenpairs out;
