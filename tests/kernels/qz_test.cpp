@@ -286,7 +286,7 @@ TEST(Zhgeqz, ANearlyNilpotentCycleConvergesWithinTheDefaultPassLimit) {
   iterate(H, 1, 3, out);
   EXPECT_EQ(0, out.info);
   const double r = std::cbrt(c);
-  const std::complex<double> w = std::polar(1.0, 2.0 * M_PI / 3.0);
+  const std::complex<double> w(-0.5, std::sqrt(3.0) / 2.0);  // a cube root of 1
   const std::vector<std::complex<double>> roots = {r, r * w, r * std::conj(w)};
   expectEachFound(roots, out.alpha.values(), 1e-3 * r);
 }
