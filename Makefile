@@ -8,7 +8,7 @@
 # The demo needs only the first list; the tests, benchmarks and fuzzers the rest.
 DEMO_PACKAGES := cmake g++ make octave octave-dev libblas-dev gnuplot
 PACKAGES := $(DEMO_PACKAGES) liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev libmpfr-dev \
-            octave-parallel iproute2 procps
+            octave-parallel iproute2 procps libjemalloc2
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600

@@ -30,12 +30,20 @@ if(TVP_OCTAVE)
 endif()
 
 # The native API and the kernels' declarations, in the tree's own layout so
-# that "runtime/native_api.h" and "coefficients/tilmar.h" name them.
+# that "runtime/native_api.h" and "coefficients/tilmar.h" name them: each
+# module's kernel header <word>.h in its kernel library's folder (the test
+# module_lists.<word> fails where there is none).
 set(native_headers
     runtime/native_api.h runtime/call_frame.h runtime/dyn_array.h runtime/runtime_error.h
-    runtime/export.h runtime/types.h
-    coefficients/tilmar.h coefficients/tilmarn.h forecast/vendrik.h forecast/vendrikn.h
-    roots/orvane.h roots/orvanen.h)
+    runtime/export.h runtime/types.h)
+foreach(word IN LISTS words)
+  get_property(kernel GLOBAL PROPERTY TVP_KERNEL_${word})
+  get_target_property(kernel_dir ${kernel} SOURCE_DIR)
+  file(RELATIVE_PATH kernel_folder ${PROJECT_SOURCE_DIR} ${kernel_dir})
+  if(EXISTS ${kernel_dir}/${word}.h)
+    list(APPEND native_headers ${kernel_folder}/${word}.h)
+  endif()
+endforeach()
 foreach(header IN LISTS native_headers)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tvlag/${folder})

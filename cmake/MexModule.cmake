@@ -8,7 +8,8 @@ function(tvp_add_kernel_library name)
   set_property(GLOBAL APPEND PROPERTY TVP_KERNEL_LIBRARIES ${name})
 endfunction()
 
-# tvp_add_mex_module(WORD <word> KERNEL <library> EXPORTS <names...> [BLAS])
+# tvp_add_mex_module(WORD <word> KERNEL <library> RECORDS <types...>
+#                    [EXPORTS <names...>] [BLAS])
 #
 # Builds module <word>_mex for every host in TVP_HOSTS: the standalone
 # host's build/native/<word>_mex.so (on Windows build-mingw/windows/
@@ -16,14 +17,29 @@ endfunction()
 # build/glnxa64/<word>_mex.mexa64 and, with Octave,
 # build/octave/<word>_mex.mex with its help file beside it (the global
 # property TVP_HELP_FILES lists the help sources, matlab/help/<word>_mex.m).
-# The module exports exactly the listed names and emlrtMexFcnProperties, which every
-# module has: a linker script keeps them on POSIX systems, a definition
-# file lists them on Windows.
+# The module exports exactly these names: mexFunction, <word>_initialize,
+# <word>_terminate, <word>_atexit, the kernel <word>, emlrtMexFcnProperties
+# (every module describes itself), emxEnsureCapacity and, for each element
+# type of its records (RECORDS: real_T, creal_T, int32_T), emxInit_<type>
+# and emxFree_<type>, with b_emxInit_<type> for real_T and creal_T, whose
+# records come as columns and as matrices; EXPORTS adds any further name.
+# A linker script keeps them on POSIX systems, a definition file lists them
+# on Windows. The global property TVP_KERNEL_<word> names the module's
+# kernel library, whose folder holds the kernel's header <word>.h.
 function(tvp_add_mex_module)
-  cmake_parse_arguments(MOD "BLAS" "WORD;KERNEL" "EXPORTS" ${ARGN})
+  cmake_parse_arguments(MOD "BLAS" "WORD;KERNEL" "EXPORTS;RECORDS" ${ARGN})
   set(name ${MOD_WORD}_mex)
-  list(APPEND MOD_EXPORTS emlrtMexFcnProperties)  # every module describes itself
+  list(APPEND MOD_EXPORTS mexFunction ${MOD_WORD}_initialize ${MOD_WORD}_terminate
+       ${MOD_WORD}_atexit ${MOD_WORD} emlrtMexFcnProperties emxEnsureCapacity)
+  foreach(type IN LISTS MOD_RECORDS)
+    list(APPEND MOD_EXPORTS emxInit_${type} emxFree_${type})
+    if(type STREQUAL real_T OR type STREQUAL creal_T)
+      list(APPEND MOD_EXPORTS b_emxInit_${type})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES MOD_EXPORTS)
   set_property(GLOBAL PROPERTY TVP_EXPORTS_${MOD_WORD} ${MOD_EXPORTS})
+  set_property(GLOBAL PROPERTY TVP_KERNEL_${MOD_WORD} ${MOD_KERNEL})
   set_property(GLOBAL APPEND PROPERTY TVP_MODULES ${MOD_WORD})
   set_property(GLOBAL APPEND PROPERTY TVP_HELP_FILES ${PROJECT_SOURCE_DIR}/matlab/help/${name}.m)
   if(WIN32)

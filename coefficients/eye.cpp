@@ -40,8 +40,8 @@ const IdentifiedMessage kMaxSizeMessage = {
 void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity) {
   const CallFrame sizeArgFrame = nestedFrame(frame, &kSizeArgCall);
   if (muDoubleScalarIsNaN(n)) {
-    raiseIdentifiedError(&sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4, 12, INT32_MIN,
-                         12, INT32_MAX);
+    raiseIdentifiedError(&sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4,
+                         kInt32ArgumentClass, INT32_MIN, kInt32ArgumentClass, INT32_MAX);
   }
   // Only the size itself is tested here; n * n is left to the growth.
   if (n > 0.0 && n > kLargestExtent) {
@@ -50,6 +50,21 @@ void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity) {
   checkNonNegative(n, kRows, frame);
   checkNonNegative(n, kColumns, frame);
   fillIdentity(frame, toInt32(n), identity, kGrowth);
+}
+
+void checkIdentitySize(const CallFrame* eyeFrame, real_T n, const IdentitySizeSites& sites) {
+  const CallFrame sizeArgFrame = nestedFrame(eyeFrame, &sites.sizeArgCall);
+  if (sites.nonInteger != nullptr &&
+      (muDoubleScalarIsInf(n) || muDoubleScalarFloor(n) != n || n < -2147483648.0 ||
+       n > kLargestExtent)) {
+    raiseIdentifiedError(&sizeArgFrame, sites.nonInteger, kNonIntegerSizeMessage, 4,
+                         kInt32ArgumentClass, INT32_MIN, kInt32ArgumentClass, INT32_MAX);
+  }
+  if (n > 0.0 && n * n > kLargestExtent) {
+    raiseIdentifiedError(&sizeArgFrame, &sites.maxSize, kMaxSizeMessage, 0);
+  }
+  if (sites.rows != nullptr) checkNonNegative(n, *sites.rows, eyeFrame);
+  if (sites.columns != nullptr) checkNonNegative(n, *sites.columns, eyeFrame);
 }
 
 void fillIdentity(const CallFrame* frame, int32_T count, emxDynArray_real_T* identity,

@@ -18,6 +18,22 @@ extern const SiteWordsTable kEyeWords;
 extern const IdentifiedMessage kNonIntegerSizeMessage;  // two integer arguments: the range
 extern const IdentifiedMessage kMaxSizeMessage;
 
+// The sites of the size checks of eye(n) where a kernel sizes a T-by-T
+// output with it, in that kernel's own records (its sentences are keyed by
+// them). A kernel whose n is an array's extent, whole and non-negative,
+// has only the element count checked and leaves the others null.
+struct IdentitySizeSites {
+  const CallSiteInfo& sizeArgCall;   // in eye, of the size-argument check
+  const ErrorSiteInfo* nonInteger;   // n a whole number within the 32-bit range
+  const ErrorSiteInfo& maxSize;      // n * n elements at most 2147483647
+  const ValueSiteInfo* rows;         // n not negative, as the row count
+  const ValueSiteInfo* columns;      // and as the column count
+};
+
+// The size checks of eye(n) for a T-by-T output, at `eyeFrame` (the
+// caller's frame at the call of eye), in that order.
+void checkIdentitySize(const CallFrame* eyeFrame, real_T n, const IdentitySizeSites& sites);
+
 // identity <- the identity matrix of `count` rows, a size its caller has
 // checked; `growth` is the caller's site for growing the record and `name`
 // the array its overflow error names.

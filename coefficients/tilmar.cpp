@@ -106,17 +106,14 @@ constexpr SiteWords kTilmarWords[] = {
      "The 16-weight tail reads beta({index}) of a row of {high|position} (internal guard)."},
     {&kCutRange,
      "The kept weights end at beta({index}) of a row of {high|position} (internal guard)."},
-    {&kTrailingSource,
-     "Row weights for Xbeta read beta({index}) of {high|position} (internal guard)."},
-    {&kXbetaColumn, "A row of Xbeta is written at column {index} of {high} (internal guard)."},
-    {&kXbetaRow, "Row {index} of Xbeta is written, which has {high|row} (internal guard)."},
-    {&kLeadingSource, "Row weights for B read beta({index}) of {high|position} (internal guard)."},
-    {&kBColumn, "A row of B is written at column {index} of {high} (internal guard)."},
-    {&kBRow, "Row {index} of B is written, which has {high|row} (internal guard)."},
-    {&kXbetaAssignment,
-     "A row of Xbeta of size {extentsA} receives weights of size {extentsB} (internal guard)."},
-    {&kBAssignment,
-     "A row of B of size {extentsA} receives weights of size {extentsB} (internal guard)."},
+    {&kTrailingSource, kXbetaRowSentences.source},
+    {&kXbetaColumn, kXbetaRowSentences.column},
+    {&kXbetaRow, kXbetaRowSentences.row},
+    {&kLeadingSource, kBRowSentences.source},
+    {&kBColumn, kBRowSentences.column},
+    {&kBRow, kBRowSentences.row},
+    {&kXbetaAssignment, kXbetaRowSentences.assignment},
+    {&kBAssignment, kBRowSentences.assignment},
     {&kGrowth, kAllocatesOnly},
     {&kPhiCreation, kAllocatesOnly},
     {&kBetaCreation, kAllocatesOnly},
@@ -130,9 +127,7 @@ const RowAssignmentSites kXbetaRowSites = {kTrailingSource, kXbetaColumn, kXbeta
 const RowAssignmentSites kBRowSites = {kLeadingSource, kBColumn, kBRow, kBAssignment};
 const WeightRecursionSites kRecursionSites = {kRecursionWindow, kRecursionTarget, kTailWindow};
 
-// The work arrays of one period of a group. The products of a step are
-// added up as they are formed (the same products, summed in the same
-// order), and beta is cut in place.
+// The work arrays of one period of a group; beta is cut in place.
 struct PeriodArrays {
   emxDynArray_real_T* phi;
   emxDynArray_real_T* beta;
@@ -148,26 +143,17 @@ struct WorkArrays {
   WeightBlock block;
 };
 
-// T = n / s must be a whole number within the 32-bit range whose square
-// fits an array, and the weight row's length s + T must fit an extent.
-void validatePeriodCount(const CallFrame* frame, const CallFrame* sizeArgFrame, real_T s,
-                         real_T T) {
-  if (muDoubleScalarIsInf(T) || muDoubleScalarFloor(T) != T || T < -2147483648.0 ||
-      T > kLargestExtent) {
-    raiseIdentifiedError(sizeArgFrame, &kNonIntegerSize, kNonIntegerSizeMessage, 4, 12, INT32_MIN,
-                         12, INT32_MAX);
-  }
-  if (T > 0.0 && T * T > kLargestExtent) {
-    raiseIdentifiedError(sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
-  }
-  if (T >= 1.0) checkExtent(s + T, kBetaLengthRange, frame, "weight row length s + T");
-}
+// eye(T)'s size checks, at tilmar's own sites.
+const IdentitySizeSites kIdentitySizeSites = {kSizeArgCall, &kNonIntegerSize, kMaxSize, &kEyeRows,
+                                              &kEyeColumns};
 
-// B <- eye(T) and Xbeta <- zeros(T, T).
-void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T T,
+// T = n / s passes eye(T)'s size checks, and the weight row's length
+// s + T must fit an extent (only then is T at least 1, where eye's sign
+// checks pass). Then B <- eye(T) and Xbeta <- zeros(T, T).
+void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T s, real_T T,
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B) {
-  checkNonNegative(T, kEyeRows, eyeFrame);
-  checkNonNegative(T, kEyeColumns, eyeFrame);
+  checkIdentitySize(eyeFrame, T, kIdentitySizeSites);
+  if (T >= 1.0) checkExtent(s + T, kBetaLengthRange, frame, "weight row length s + T");
   fillIdentity(eyeFrame, toInt32(T), B, kGrowth, "B");
 
   const int32_T rows = checkInteger(T, kXbetaRows, frame);
@@ -245,14 +231,12 @@ void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec, real_T s,
             emxDynArray_real_T* Xbeta, emxDynArray_real_T* B) {
   emlrtHeapReferenceStackEnterFcnR2012b(frame);
   const CallFrame eyeFrame = nestedFrame(frame, &kEyeCall);
-  const CallFrame sizeArgFrame = nestedFrame(&eyeFrame, &kSizeArgCall);
 
   const real_T T = real_T(phivec->size[0]) / s;
   const CallWords words{moduleWords(kTilmarTables),
                         {{"numel(phivec)", real_T(phivec->size[0])}, {"s", s}, {"T", T}}};
   const CallWordsScope described(frame, words);
-  validatePeriodCount(frame, &sizeArgFrame, s, T);
-  initialiseOutputs(frame, &eyeFrame, T, Xbeta, B);
+  initialiseOutputs(frame, &eyeFrame, s, T, Xbeta, B);
   const int32_T periods = toInt32(T);
   emlrtForLoopVectorCheckR2012b(1.0, 1.0, T, kDoubleClassId, periods, &kLoopRange, frame);
 

@@ -134,17 +134,14 @@ constexpr SiteWords kTilmarnWords[] = {
      "The companion matrix's rows have {extentsA} and {extentsB} columns (internal guard)."},
     {&kStepRowColumns,
      "The companion matrix's rows have {extentsA} and {extentsB} columns (internal guard)."},
-    {&kTrailingSource,
-     "Row weights for Xbeta read beta({index}) of {high|position} (internal guard)."},
-    {&kXbetaColumn, "A row of Xbeta is written at column {index} of {high} (internal guard)."},
-    {&kXbetaRow, "Row {index} of Xbeta is written, which has {high|row} (internal guard)."},
-    {&kXbetaAssignment,
-     "A row of Xbeta of size {extentsA} receives weights of size {extentsB} (internal guard)."},
-    {&kLeadingSource, "Row weights for B read beta({index}) of {high|position} (internal guard)."},
-    {&kBColumn, "A row of B is written at column {index} of {high} (internal guard)."},
-    {&kBRow, "Row {index} of B is written, which has {high|row} (internal guard)."},
-    {&kBAssignment,
-     "A row of B of size {extentsA} receives weights of size {extentsB} (internal guard)."},
+    {&kTrailingSource, kXbetaRowSentences.source},
+    {&kXbetaColumn, kXbetaRowSentences.column},
+    {&kXbetaRow, kXbetaRowSentences.row},
+    {&kXbetaAssignment, kXbetaRowSentences.assignment},
+    {&kLeadingSource, kBRowSentences.source},
+    {&kBColumn, kBRowSentences.column},
+    {&kBRow, kBRowSentences.row},
+    {&kBAssignment, kBRowSentences.assignment},
     {&kLoopOverflowSite,
      "size(phimat, 1) + horizon = {T} + {horizon} periods: the period loop's 32-bit counter "
      "cannot reach 2147483647, so size(phimat, 1) + horizon may be at most 2147483646."},
@@ -155,6 +152,10 @@ constexpr SiteWords kTilmarnWords[] = {
 };
 
 constexpr SiteWordsTable kTilmarnTable = wordsTable(kTilmarnWords);
+
+// eye(T)'s size checks: T is phimat's row count, so only its element
+// count can fail.
+const IdentitySizeSites kIdentitySizeSites = {kSizeArgCall, nullptr, kMaxSize, nullptr, nullptr};
 const SiteWordsTable* const kTilmarnTables[] = {&kTilmarnTable, &kEyeWords, &kPremultiplyWords,
                                                 &kLoopOverflowWords};
 
@@ -294,11 +295,8 @@ void tilmarn(const CallFrame* frame, const emxDynArray_real_T* phimat,
                          {"horizon", horizon},
                          {"needed", M >= 1.0 ? horizon + M : horizon}}};
   const CallWordsScope described(frame, words);
-  if (T > 0 && real_T(T) * real_T(T) > kLargestExtent) {
-    const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
-    const CallFrame sizeArgFrame = nestedFrame(&eyeFrame, &kSizeArgCall);
-    raiseIdentifiedError(&sizeArgFrame, &kMaxSize, kMaxSizeMessage, 0);
-  }
+  const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
+  checkIdentitySize(&eyeFrame, real_T(T), kIdentitySizeSites);
   rejectCountsBeyondInt32(frame, phimat, ephimat, M, horizon);
   initialiseOutputs(frame, T, M, horizon, Xbeta, B, betamat);
 

@@ -1,13 +1,15 @@
 // Weight rows of consecutive periods held back and written into Xbeta and
-// B together, column by column.
+// B together, in bands of columns.
 //
 // Row i of the T x T outputs takes the weights w(0) .. w(T) of period i:
 // B(i, c) = w(c - i) for c > i and Xbeta(i, c) = w(T - i + c) for c <= i.
 // The outputs are column-major, so a row written alone touches one cache
-// line and one page for each of its elements; a block of rows written
-// column by column fills each line it touches. Weights that are known to
-// be zero are not written: the outputs hold zero there already, and no
-// other period writes the same positions.
+// line and one page for each of its elements; a block of rows written row
+// by row within a band of columns fills each line it touches and keeps the
+// band's pages at hand. Weights that are known to be zero are not written:
+// the outputs come from growth, which hands them over reading as zero (the
+// run-time clears them unless the host's storage provably reads as zero
+// already), and no other period writes the same positions.
 #pragma once
 
 #include "runtime/call_frame.h"

@@ -5,23 +5,29 @@
 
 namespace {
 
-constexpr real_T kTailLimit = 1e-10;
+constexpr int32_T kWindow = kWeightTailWindow;
+constexpr real_T kTailLimit = kWeightTailLimit;
 
-// Whether the mean absolute value of the sixteen weights ending at
+// The shortcut below needs the division by the window to be exact, that
+// is the window a power of two.
+static_assert(kWindow > 0 && (kWindow & (kWindow - 1)) == 0,
+              "the tail window must be a power of two");
+
+// Whether the mean absolute value of the kWindow weights ending at
 // `newest`, summed from it down, is below kTailLimit. Rounding keeps a sum
 // of non-negative terms at least as large as each term, and dividing it by
-// 16 is exact there, so while the oldest or the newest weight alone (the
-// largest of weights that die out or grow) is 16 * kTailLimit or more the
-// mean cannot be below the limit and is not formed. A NaN mean is never
-// below it.
+// the window is exact, so while the oldest or the newest weight alone (the
+// largest of weights that die out or grow) is kWindow * kTailLimit or more
+// the mean cannot be below the limit and is not formed. A NaN mean is
+// never below it.
 inline bool tailBelowLimit(const real_T* newest) {
-  if (muDoubleScalarAbs(newest[-15]) >= 16.0 * kTailLimit ||
-      muDoubleScalarAbs(newest[0]) >= 16.0 * kTailLimit) {
+  constexpr real_T kBound = real_T(kWindow) * kTailLimit;
+  if (muDoubleScalarAbs(newest[1 - kWindow]) >= kBound || muDoubleScalarAbs(newest[0]) >= kBound) {
     return false;
   }
   real_T total = muDoubleScalarAbs(newest[0]);
-  for (int32_T q = 1; q < 16; ++q) total += muDoubleScalarAbs(newest[-q]);
-  return total / 16.0 < kTailLimit;
+  for (int32_T q = 1; q < kWindow; ++q) total += muDoubleScalarAbs(newest[-q]);
+  return total / real_T(kWindow) < kTailLimit;
 }
 
 // beta(k) = beta(k - 1) * phi(1) + ... + beta(k - L) * phi(L), left to right.
@@ -40,12 +46,12 @@ inline real_T weightAt(const LagCoefficients& phi, const real_T* weights, int32_
 }
 
 // Whether the step that filled position k was the row's last, with the
-// mean's window checked first when `tail` is given. Before position 16
-// the tail mean is taken as 1.
+// mean's window checked first when `tail` is given. Before position
+// kWindow the tail mean is taken as 1.
 inline bool lastStep(const CallFrame* frame, const BoundsSiteInfo* tail,
                      const WeightRecursionRow& row, int32_T k) {
-  if (k >= 16) {
-    if (tail != nullptr) checkBoundsDescending(k, 16, row.length, *tail, frame);
+  if (k >= kWindow) {
+    if (tail != nullptr) checkBoundsDescending(k, kWindow, row.length, *tail, frame);
     if (tailBelowLimit(row.weights + (k - 1))) return true;
   }
   return k == row.last;

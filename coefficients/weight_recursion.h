@@ -11,6 +11,11 @@
 
 #include "runtime/call_frame.h"
 
+// The stop rule: the mean absolute value of the last kWeightTailWindow
+// weights below kWeightTailLimit.
+constexpr int32_T kWeightTailWindow = 16;
+constexpr real_T kWeightTailLimit = 1e-10;
+
 // The lag coefficients where they lie: phi(m) at values[stride * (m - 1)],
 // m = 1 .. count.
 struct LagCoefficients {

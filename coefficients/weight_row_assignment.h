@@ -14,6 +14,27 @@ struct RowAssignmentSites {
   const SizeSiteInfo& assignment;    // target region against source shape
 };
 
+// What the checks of a row assignment into Xbeta or B tell the caller,
+// the same in both weight kernels, whose tables key them by their sites.
+struct RowAssignmentSentences {
+  const char* source;
+  const char* column;
+  const char* row;
+  const char* assignment;
+};
+constexpr RowAssignmentSentences kXbetaRowSentences = {
+    "Row weights for Xbeta read beta({index}) of {high|position} (internal guard).",
+    "A row of Xbeta is written at column {index} of {high} (internal guard).",
+    "Row {index} of Xbeta is written, which has {high|row} (internal guard).",
+    "A row of Xbeta of size {extentsA} receives weights of size {extentsB} (internal guard).",
+};
+constexpr RowAssignmentSentences kBRowSentences = {
+    "Row weights for B read beta({index}) of {high|position} (internal guard).",
+    "A row of B is written at column {index} of {high} (internal guard).",
+    "Row {index} of B is written, which has {high|row} (internal guard).",
+    "A row of B of size {extentsA} receives weights of size {extentsB} (internal guard).",
+};
+
 // The checks alone, in their order: both ends of the source range, both
 // ends of the column range, the row, then the region against the source.
 void checkWeightRowAssignment(const CallFrame* frame, const emxDynArray_real_T* target,

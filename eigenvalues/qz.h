@@ -38,8 +38,9 @@ struct QzWork {
 void createQzWork(const CallFrame* frame, QzWork& work);
 void releaseQzWork(QzWork& work);
 
-// The pass limit per row of the active block, 30 unless a test lowers it
-// to make the iteration give up.
+// The pass limit per row of the active block, kQzPassesPerRow unless a
+// test lowers it to make the iteration give up.
+constexpr int32_T kQzPassesPerRow = 30;
 void setQzPassesPerRow(int32_T passes);
 
 // Eigenvalues alpha(k) / beta(k) of the Hessenberg block ilo..ihi of H,

@@ -36,8 +36,8 @@ namespace {
 
 constexpr real_T kSafeMinimum = 0x1p-1022;  // 2.2250738585072014e-308
 constexpr real_T kPrecision = 0x1p-52;      // 2.220446049250313e-16
-// 30; tests lower it to make the iteration give up.
-std::atomic<int32_T> passesPerRow{30};
+// Tests lower it to make the iteration give up.
+std::atomic<int32_T> passesPerRow{kQzPassesPerRow};
 constexpr int32_T kExceptionalPeriod = 10;
 
 constexpr ErrorSiteInfo kWorkArray =

@@ -33,12 +33,12 @@ bool runCall(ModuleInstance& module, UnmarshallingFunction api, int nlhs, mxArra
     CallFrame frame{nullptr, module.rootTLS, nullptr};
     const int32_T wordLength = int32_T(std::strlen(definition.word));
     if (nrhs != definition.inputCount) {
-      emlrtErrMsgIdAndTxt(&frame, "EMLRT:runTime:WrongNumberOfInputs", 5, 12,
-                          definition.inputCount, 4, wordLength, definition.word);
+      emlrtErrMsgIdAndTxt(&frame, "EMLRT:runTime:WrongNumberOfInputs", 5, kInt32ArgumentClass,
+                          definition.inputCount, kTextArgumentClass, wordLength, definition.word);
     }
     if (nlhs > definition.outputCount) {
-      emlrtErrMsgIdAndTxt(&frame, "EMLRT:runTime:TooManyOutputArguments", 3, 4, wordLength,
-                          definition.word);
+      emlrtErrMsgIdAndTxt(&frame, "EMLRT:runTime:TooManyOutputArguments", 3, kTextArgumentClass,
+                          wordLength, definition.word);
     }
     const mxArray* inputs[KernelArguments::kMaxInputs] = {};
     for (int k = 0; k < definition.inputCount; ++k) {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr size_t kRowsPerFill = 64;
-
 // "[E]" and the entry-point file with forward slashes.
 std::string entryContext(const char* entryPointFile) {
   std::string context = std::string("[E]") + entryPointFile;
@@ -24,10 +22,10 @@ mxArray* timeStamp(uint32_T value) {
   return stamp;
 }
 
-// Appends elements first .. last - 1, each field in the record's order.
-void fillResolvedFunctions(mxArray* array, const ResolvedFunction* rows, size_t first,
-                           size_t last, const std::string& entry) {
-  for (size_t k = first; k < last; ++k) {
+// Fills every element, each field in the record's order.
+void fillResolvedFunctions(mxArray* array, const ResolvedFunction* rows, size_t count,
+                           const std::string& entry) {
+  for (size_t k = 0; k < count; ++k) {
     const ResolvedFunction& row = rows[k];
     const int32_T index = int32_T(k);
     const bool fromEntry = std::string(row.context) == "[E]";
@@ -64,10 +62,7 @@ mxArray* buildPropertiesRecord(const ModuleDefinition& definition, const Resolve
   emlrtAssign(&resolved, emlrtCreateStructMatrix(int32_T(count), 1, 0, nullptr));
   mxArray* array = const_cast<mxArray*>(resolved);
   const std::string entry = entryContext(entryPointFile);
-  for (size_t first = 0; first < count; first += kRowsPerFill) {
-    fillResolvedFunctions(array, rows, first, first + kRowsPerFill < count ? first + kRowsPerFill : count,
-                          entry);
-  }
+  fillResolvedFunctions(array, rows, count, entry);
   emlrtNameCapturePostProcessR2013b(&resolved);
   mxSetFieldByNumber(record, 0, 1, array);
   mxSetFieldByNumber(record, 0, 2, entryPoints);

@@ -5,13 +5,9 @@
 // leave it pending.
 #include <octave/quit.h>
 
-#ifdef __GLIBC__
-#include <dlfcn.h>
-#endif
-
 #include <cstdlib>
-#include <cstring>
 
+#include "runtime/fresh_mapping.h"
 #include "runtime/host_services.h"
 #include "runtime/host_mex.h"
 
@@ -38,33 +34,13 @@ void* allocateBlock(size_t bytes) {
   }
 }
 
-#ifdef __GLIBC__
-// The word before a block is the GNU C library's chunk header only where
-// malloc is that library's own, not an allocator preloaded in front of it.
-bool mallocIsTheCLibrarys() {
-  static const bool own = [] {
-    Dl_info info{};
-    return dladdr(reinterpret_cast<void*>(&std::malloc), &info) != 0 &&
-           info.dli_fname != nullptr && std::strstr(info.dli_fname, "/libc.so") != nullptr;
-  }();
-  return own;
-}
-#endif
-
-// Octave's mxMalloc is the C library's malloc. The GNU C library serves
-// large blocks with fresh mappings and marks them so in the word before the
-// block (its own calloc skips clearing them the same way); a perturbation
-// byte set for debugging fills every byte alike, so the first word shows it.
+// Octave's mxMalloc hands out malloc's blocks. Whether one reads as zero
+// already is decided from the block itself, and every condition that
+// decision rests on is checked for it: where one fails the block is
+// cleared.
 void* allocateResultBlock(size_t bytes, bool* zeroed) {
   void* storage = allocateBlock(bytes);
-  *zeroed = false;
-#ifdef __GLIBC__
-  constexpr size_t kMappedChunk = 0x2;
-  if (storage != nullptr && mallocIsTheCLibrarys()) {
-    const size_t* words = static_cast<const size_t*>(storage);
-    *zeroed = (words[-1] & kMappedChunk) != 0 && words[0] == 0;
-  }
-#endif
+  *zeroed = readsAsFreshMapping(storage, bytes);
   return storage;
 }
 

@@ -1,28 +1,60 @@
 #include "runtime/identified_errors.h"
 
-#include <cstdarg>
-
 #include "runtime/errors.h"
 #include "runtime/site_records.h"
 
 namespace {
 
-void readArgumentWords(RuntimeError& error, int32_T wordCount, va_list words) {
-  while (wordCount > 0) {
-    int classId = va_arg(words, int);
-    if (classId == 4) {
-      int length = va_arg(words, int);
-      const char* text = va_arg(words, const char*);
-      addTextArgument(error, text, length);
-      wordCount -= 3;
+bool isInt32(const ArgumentWord& word) {
+  return word.text == nullptr && word.value >= INT32_MIN && word.value <= INT32_MAX;
+}
+
+// Whether the words number what their caller declared and form texts and
+// integers, each text of a non-negative count.
+bool wellFormed(const argument_words::Words& words) {
+  if (words.given != words.declared) return false;
+  int32_T k = 0;
+  while (k < words.given) {
+    const ArgumentWord& classId = words.words[k];
+    if (!isInt32(classId)) return false;
+    if (classId.value == kTextArgumentClass) {
+      if (k + 3 > words.given) return false;
+      const ArgumentWord& length = words.words[k + 1];
+      if (!isInt32(length) || length.value < 0 || words.words[k + 2].text == nullptr) return false;
+      k += 3;
+    } else if (classId.value == kInt32ArgumentClass) {
+      if (k + 2 > words.given || !isInt32(words.words[k + 1])) return false;
+      k += 2;
     } else {
-      addIntegerArgument(error, va_arg(words, int));
-      wordCount -= 2;
+      return false;
+    }
+  }
+  return true;
+}
+
+void addArguments(RuntimeError& error, const argument_words::Words& words) {
+  if (!wellFormed(words)) return;
+  for (int32_T k = 0; k < words.given;) {
+    if (words.words[k].value == kTextArgumentClass) {
+      addTextArgument(error, words.words[k + 2].text, int32_T(words.words[k + 1].value));
+      k += 3;
+    } else {
+      addIntegerArgument(error, int32_T(words.words[k + 1].value));
+      k += 2;
     }
   }
 }
 
 }  // namespace
+
+void argument_words::raise(const CallFrame* frame, const ErrorSiteInfo* site,
+                           const char* identifier, const IdentifiedMessage* message, Words words) {
+  RuntimeError error = makeError(CheckKind::ExplicitError, identifier);
+  if (site != nullptr) setErrorSite(error, site);
+  addArguments(error, words);
+  if (message != nullptr) formatMessageText(message->text, error, error.message, sizeof error.message);
+  raiseRuntimeError(frame, error);
+}
 
 constexpr ErrorSiteInfo kLoopOverflowSite =
     SiteSource{"eml_int_forloop_overflow_check", FORLOOP_OVERFLOW_FILE}.error(87, 21);
@@ -39,39 +71,7 @@ constexpr SiteWords kLoopOverflowSentences[] = {
 
 constexpr SiteWordsTable kLoopOverflowWords = wordsTable(kLoopOverflowSentences);
 
-void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* site,
-                                   const char* identifier, int32_T wordCount, ...) {
-  RuntimeError error = makeError(CheckKind::ExplicitError, identifier);
-  setErrorSite(error, site);
-  va_list words;
-  va_start(words, wordCount);
-  readArgumentWords(error, wordCount, words);
-  va_end(words);
-  raiseRuntimeError(frame, error);
-}
-
-void raiseIdentifiedError(const CallFrame* frame, const ErrorSiteInfo* site,
-                          const IdentifiedMessage& message, int32_T wordCount, ...) {
-  RuntimeError error = makeError(CheckKind::ExplicitError, message.identifier);
-  setErrorSite(error, site);
-  va_list words;
-  va_start(words, wordCount);
-  readArgumentWords(error, wordCount, words);
-  va_end(words);
-  formatMessageText(message.text, error, error.message, sizeof error.message);
-  raiseRuntimeError(frame, error);
-}
-
-void emlrtErrMsgIdAndTxt(const CallFrame* frame, const char* identifier, int32_T wordCount, ...) {
-  RuntimeError error = makeError(CheckKind::ExplicitError, identifier);
-  va_list words;
-  va_start(words, wordCount);
-  readArgumentWords(error, wordCount, words);
-  va_end(words);
-  raiseRuntimeError(frame, error);
-}
-
 void eml_int_forloop_overflow_check(const CallFrame* frame) {
   emlrtErrorWithMessageIdR2012b(frame, &kLoopOverflowSite, "Coder:toolbox:int_forloop_overflow", 3,
-                                4, 5, "int32");
+                                kTextArgumentClass, 5, "int32");
 }

@@ -32,9 +32,12 @@ void emlrtClearAllocCountR2012b(const CallFrame* frame, boolean_T unused, uint32
   (void)b;
 }
 
-void emlrtEnterRtStackR2012b(const CallFrame* frame) { ++rootOf(frame)->rtStackDepth; }
+// Every module enters and leaves the run-time stack around its calls, as
+// its lifecycle must; this run-time keeps no state for it (each call's
+// root holds its own scopes).
+void emlrtEnterRtStackR2012b(const CallFrame* frame) { (void)frame; }
 
-void emlrtLeaveRtStackR2012b(const CallFrame* frame) { --rootOf(frame)->rtStackDepth; }
+void emlrtLeaveRtStackR2012b(const CallFrame* frame) { (void)frame; }
 
 boolean_T emlrtFirstTimeR2012b(void* root) {
   RootTLS* r = static_cast<RootTLS*>(root);

@@ -6,7 +6,8 @@
 #include "runtime/types.h"
 
 // Handed to the run-time when a module creates its root; constant data of
-// the module.
+// the module. Every field is part of the module's contract with its host,
+// although this run-time only marks the record initialised.
 struct ModuleContext {
   boolean_T firstTime;
   boolean_T initialized;

@@ -36,7 +36,6 @@ void releaseHeapReferenceStorage(HeapReferenceStack* heap);
 struct RootTLS {
   HeapReferenceStack heap;
   bool firstTime = true;
-  int rtStackDepth = 0;
   const CallWords* words = nullptr;  // the words of the kernel call under way
 
   RootTLS() = default;

@@ -107,6 +107,10 @@ void orderTwoExample(Inputs& in) {
 void tilmarnThreeInputs(Inputs& in) { in.matrix({0.5}, 1, 1).matrix({0.5}, 1, 1).scalar(0); }
 void tilmarnNoPeriod(Inputs& in) { in.matrix({}, 0, 2).matrix({}, 0, 2).scalar(2).scalar(0); }
 void tilmarnNoSample(Inputs& in) { in.matrix({}, 0, 1).matrix({0.5}, 1, 1).scalar(0).scalar(1); }
+// The largest int32 horizon is accepted and only the loop over it overflows.
+void tilmarnLargestHorizon(Inputs& in) {
+  in.matrix({}, 0, 1).matrix({}, 0, 1).scalar(-1).scalar(2147483647);
+}
 void tilmarnTooWide(Inputs& in) {
   in.add(mxCreateDoubleMatrix(1, 46342, mxREAL)).matrix({}, 0, 46342).scalar(0).scalar(0);
 }
@@ -148,7 +152,13 @@ const WeightModule kTilmarn = {
      {tilmarnTooWide, "EMLRT:runTime:SizeOverflow",
       "Array size exceeds the maximum of 2147483647 elements.\n"
       "  at eye (line 1, column 14)\n"
-      "  at tilmarn (line 15)"}},
+      "  at tilmarn (line 15)"},
+     {tilmarnLargestHorizon, "Coder:toolbox:int_forloop_overflow",
+      "size(phimat, 1) + horizon = 0 + 2147483647 periods: the period loop's 32-bit counter "
+      "cannot reach 2147483647, so size(phimat, 1) + horizon may be at most 2147483646.\n"
+      "The loop counter of class int32 would overflow on the last iteration of the loop.\n"
+      "  at eml_int_forloop_overflow_check (line 87, column 21)\n"
+      "  at eml_int_forloop_overflow_check (line 20)"}},
     {orderOneExample, orderTwoExample},
     15,
     12,  // 4 periods of 2 product steps
@@ -268,17 +278,24 @@ TEST(TilmarGateway, ReturnsBothWeightMatrices) {
   mexhost::destroyOutputs(r);
 }
 
-TEST(TilmarGateway, NoRequestedOutputStillReturnsTheFirst) {
+TEST(TilmarGateway, FewerRequestedOutputsReturnTheFirstAndReleaseB) {
+  // 100 periods: B's storage is too large for the call's own arena, so
+  // only releasing it leaves nothing alive.
   mexhost::ModuleFile module{testing_support::modulePath("tilmar")};
   Inputs in;
-  in.column({0.5, 0.5}).scalar(1);
+  in.column(std::vector<double>(100, 0.5)).scalar(1);
+  mexhost::CallResult both = module.call(2, in.list());
+  ASSERT_TRUE(both.ok) << both.message;
   const int64_t live = mexhostLiveAllocations();
-  mexhost::CallResult r = module.call(0, in.list());
-  ASSERT_TRUE(r.ok) << r.message;
-  ASSERT_EQ(1u, r.outputs.size());
-  EXPECT_EQ((std::vector<double>{0.25, 0.5, 0.0, 0.25}), valuesOf(r.outputs[0]));
-  mexhost::destroyOutputs(r);
-  EXPECT_EQ(live, mexhostLiveAllocations());  // the unrequested B was released
+  for (int nlhs : {0, 1}) {
+    mexhost::CallResult r = module.call(nlhs, in.list());
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(1u, r.outputs.size());
+    EXPECT_EQ(valuesOf(both.outputs[0]), valuesOf(r.outputs[0])) << nlhs;
+    mexhost::destroyOutputs(r);
+    EXPECT_EQ(live, mexhostLiveAllocations()) << nlhs;  // the unrequested B was released
+  }
+  mexhost::destroyOutputs(both);
 }
 
 // The plain product's step: F(1,1) * A(1,1) + 0.
@@ -336,6 +353,33 @@ TEST(TilmarnGateway, FewerRequestedOutputsStillComputeAllThree) {
   EXPECT_EQ("EMLRT:runTime:IndexOutOfBounds", r.identifier);
   EXPECT_NE(std::string::npos, r.message.find("array 'phimatl'")) << r.message;
   EXPECT_EQ(liveWithInputs, mexhostLiveAllocations());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TilmarnGateway, ThePeriodLoopPollsOncePerPeriod) {
+  // No product steps (M = 0): only the gateway's four input polls and
+  // the period loop's poll remain, and an interrupt inside the loop ends
+  // the call.
+  mexhost::ModuleFile module{testing_support::modulePath("tilmarn")};
+  Inputs in;
+  in.column(std::vector<double>(2000, 0.5)).matrix({}, 0, 1).scalar(0).scalar(0);
+  mexhostResetCounters();
+  mexhost::CallResult clean = module.call(1, in.list());
+  ASSERT_TRUE(clean.ok) << clean.message;
+  EXPECT_EQ(4 + 2000, mexhostPollCount());
+  mexhost::destroyOutputs(clean);
+
+  const int64_t live = mexhostLiveAllocations();
+  mexhostResetCounters();
+  mexhostInterruptAtPoll(10);
+  mexhost::CallResult interrupted = module.call(1, in.list());
+  mexhostInterruptAtPoll(0);
+  EXPECT_EQ("EMLRT:runTime:UserInterrupt", interrupted.identifier);
+  mexhost::destroyOutputs(interrupted);
+  EXPECT_EQ(live, mexhostLiveAllocations());
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST(Zlartg, ExactRotationsForRepresentativeArguments) {
       // Scaled by powers of 2^458 and back: r keeps its exact value.
       {"beyond 2^458", {3 * big, 0}, {0, 4 * big}, {0.6, {0, -0.8}, {5 * big, 0}}},
       {"below 2^-458", {3 * tiny, 0}, {0, 4 * tiny}, {0.6, {0, -0.8}, {5 * tiny, 0}}},
+      // Both parts of r come back from the scaled range.
+      {"complex f beyond 2^458", {3 * big, 4 * big}, {0, 0}, {1.0, {0, 0}, {3 * big, 4 * big}}},
   };
   for (const Case& c : cases) {
     const Rotation rot = generate(c.f, c.g);
@@ -268,6 +270,25 @@ TEST(Zhgeqz, GivingUpLeavesNaNAboveTheLastDeflatedRow) {
   EXPECT_EQ(2, out.info);
   expectSameBits({{nan, 0}, {nan, 0}, {5, -1}}, out.alpha.values());
   expectSameBits({{nan, 0}, {nan, 0}, {1, 0}}, out.beta.values());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Zhgeqz, ANearlyNilpotentCycleConvergesWithinTheDefaultPassLimit) {
+  // The cycle z^3 = 1e-14 stalls on zero shifts between the exceptional
+  // ones: it converges only with a limit of 14 passes per row or more,
+  // within the default; a default of 10 gives up on it.
+  const double c = 1e-14;
+  ComplexMatrix H({{0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 0}, {c, 0}, {0, 0}, {0, 0}}, 3);
+  Eigenpairs out;
+  iterate(H, 1, 3, out);
+  EXPECT_EQ(0, out.info);
+  const double r = std::cbrt(c);
+  const std::complex<double> w(-0.5, std::sqrt(3.0) / 2.0);  // a cube root of 1
+  const std::vector<std::complex<double>> roots = {r, r * w, r * std::conj(w)};
+  expectEachFound(roots, out.alpha.values(), 1e-3 * r);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool sameBits(double expected, double actual) {
 // The pass limit of the QZ iteration, for one scope.
 struct PassLimit {
   explicit PassLimit(int passes) { setQzPassesPerRow(passes); }
-  ~PassLimit() { setQzPassesPerRow(30); }
+  ~PassLimit() { setQzPassesPerRow(kQzPassesPerRow); }
 };
 
 TEST(RootModulusReference, KernelsGiveTheReferenceBits) {

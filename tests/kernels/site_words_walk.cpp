@@ -17,6 +17,18 @@ namespace {
 
 const std::string kSource = TVP_SOURCE_DIR;
 
+// The build's lists: the folders of the kernel families and the modules.
+std::vector<std::string> commaList(const std::string& text) {
+  std::vector<std::string> items;
+  std::stringstream in(text);
+  for (std::string item; std::getline(in, item, ',');) {
+    if (!item.empty()) items.push_back(item);
+  }
+  return items;
+}
+const std::vector<std::string> kFamilies = commaList(TVP_KERNEL_FAMILIES);
+const std::vector<std::string> kModules = commaList(TVP_MODULES);
+
 std::string readSource(const std::string& relative) {
   std::ifstream in(kSource + "/" + relative);
   EXPECT_TRUE(in.good()) << relative;
@@ -67,11 +79,11 @@ const std::vector<ModuleSources>& modules() {
 // The sources of the modules' kernels and of the routines beneath them.
 std::vector<std::string> moduleSourceFiles() {
   std::vector<std::string> files = {"runtime/identified_errors.cpp"};
-  for (const char* directory : {"roots", "eigenvalues", "coefficients", "forecast"}) {
+  for (const std::string& directory : kFamilies) {
     for (const auto& entry : std::filesystem::directory_iterator(kSource + "/" + directory)) {
       const std::string extension = entry.path().extension().string();
       if (extension == ".cpp" || extension == ".h") {
-        files.push_back(std::string(directory) + "/" + entry.path().filename().string());
+        files.push_back(directory + "/" + entry.path().filename().string());
       }
     }
   }
@@ -98,6 +110,24 @@ TEST(SiteWords, EverySiteRecordHasItsSentence) {
     }
   }
   EXPECT_GT(walked, 100);  // the walk found the records
+}
+
+// A module the table above does not know would be left out of the walk
+// over its kernel's tables.
+TEST(SiteWords, EveryModulesKernelIsWalked) {
+  ASSERT_FALSE(kModules.empty());
+  for (const std::string& word : kModules) {
+    const std::string file = "/" + word + ".cpp";
+    bool listed = false;
+    for (const ModuleSources& module : modules()) {
+      for (const std::string& kernel : module.kernels) {
+        const bool endsWithFile = kernel.size() >= file.size() &&
+                                  kernel.compare(kernel.size() - file.size(), file.size(), file) == 0;
+        listed = listed || endsWithFile;
+      }
+    }
+    EXPECT_TRUE(listed) << "module " << word << " has no entry in modules() of this walk";
+  }
 }
 
 TEST(SiteWords, EveryKernelSearchesTheTablesOfWhatItCalls) {

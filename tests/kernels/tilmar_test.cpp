@@ -12,6 +12,7 @@
 #include "fixtures/records.h"
 #include "mexhost.h"
 #include "support/expect_error.h"
+#include "support/host_polls.h"
 #include "support/same_bits.h"
 
 namespace {
@@ -196,7 +197,12 @@ TEST(Tilmar, OutputsReusedByANativeCallerHoldOnlyTheNewWeights) {
   }
 }
 
+// Periods are set up a group at a time before their recursions run, so a
+// failure reported as the periods taken one by one would meet it must
+// come from the first period's set-up, before any step of a recursion has
+// polled.
 TEST(Tilmar, FailuresEndAtTheirSitesInTableOrder) {
+  const testing_support::HostPolls polls;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const ExpectedError nonInteger = {"Coder:MATLAB:NonIntegerInput", "eml_assert_valid_size_arg",
                                     50, 23, {{"eye", 39}, {"tilmar", 5}}};
@@ -213,10 +219,15 @@ TEST(Tilmar, FailuresEndAtTheirSitesInTableOrder) {
        {"Coder:MATLAB:pmaxsize", "eml_assert_valid_size_arg", 56, 15, {{"eye", 39}, {"tilmar", 5}}}},
       {{1, 2, 3}, -1.0, {"EMLRT:runTime:NegativeValue", "eye", 88, 11, {{"tilmar", 5}}}},
       {{1, 2, 3}, 1.5, {"EMLRT:runTime:NonIntegerValue", "tilmar", 12, 20, {}}},
+      // Groups of several periods.
+      {std::vector<double>(12, 0.1), 1.5, {"EMLRT:runTime:NonIntegerValue", "tilmar", 12, 20, {}}},
+      {std::vector<double>(3, 0.1), 0.5, {"EMLRT:runTime:NonIntegerValue", "tilmar", 12, 20, {}}},
   };
   for (const Case& c : cases) {
+    mexhostResetInterrupts();
     RuntimeError error = failure(c.phivec, c.s);
     testing_support::expectError(error, c.expected);
+    EXPECT_EQ(0, mexhostPollCount()) << c.s;
   }
   RuntimeError bounds = failure({1, 2}, 0.0);
   ASSERT_EQ(2, bounds.argumentCount);

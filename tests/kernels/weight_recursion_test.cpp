@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "mexhost.h"
 #include "support/expect_error.h"
+#include "support/host_polls.h"
 #include "support/same_bits.h"
 
 namespace {
@@ -95,6 +97,65 @@ TEST(WeightRecursion, ARowThatWouldLeaveItsWeightsFailsAsAlone) {
   Period first({0.3, 0.2}, 40, 40);
   EXPECT_EQ(expandWeightRecursion(&kRoot, kSites, first.row()), filled[0]);
   expectSameBits(first.weights, periods[0].weights);
+}
+
+// A mean of the window exactly at the limit does not stop the steps. The
+// row carries nothing (phi = 0) from its unit weight at position 15, so
+// every window up to position 30 holds that one weight and zeros: a unit
+// weight of window * limit gives the limit itself and the steps go on
+// until it has left the window; one just below stops at the first window.
+TEST(WeightRecursion, AMeanAtTheLimitDoesNotStop) {
+  const double atLimit = kWeightTailWindow * kWeightTailLimit;
+  const struct {
+    double unitWeight;
+    int32_T filled;
+  } cases[] = {{atLimit, 2 * kWeightTailWindow - 1}, {std::nextafter(atLimit, 0.0), kWeightTailWindow}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unitWeight);
+    std::vector<double> phi = {0.0};
+    std::vector<std::vector<double>> weights(2, std::vector<double>(40, 0.0));
+    std::vector<WeightRecursionRow> rows;
+    for (std::vector<double>& w : weights) {
+      w[14] = c.unitWeight;
+      rows.push_back({{phi.data(), 1, 1}, w.data(), 40, 15, 40});
+    }
+    EXPECT_EQ(c.filled, expandWeightRecursion(&kRoot, kSites, rows[0]));
+    int32_T filled = 0;
+    expandWeightRecursions(&kRoot, kSites, &rows[1], 1, &filled);
+    EXPECT_EQ(c.filled, filled);
+  }
+}
+
+// Which way the rows ran shows in the positions filled when an interrupt
+// at the third poll ends the expansion: rows of one shape take each
+// position together (two steps of the first row, one of the second),
+// rows of different shapes one after another (three steps of the first).
+TEST(WeightRecursion, RowsOfOneShapeRunInLockStep) {
+  const struct {
+    const char* what;
+    int64_t secondLast;
+    int firstFilled, secondFilled;
+  } cases[] = {{"one shape", 60, 2, 1}, {"different last positions", 59, 3, 0}};
+  const testing_support::HostPolls polls;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Period> periods = {Period({0.5, 0.45}, 60, 60), Period({0.3, 0.2}, 60, c.secondLast)};
+    std::vector<WeightRecursionRow> rows = {periods[0].row(), periods[1].row()};
+    int32_T filled[2];
+    mexhostResetInterrupts();
+    mexhostInterruptAtPoll(3);
+    RuntimeError error = captureError(
+        [&] { expandWeightRecursions(&kRoot, kSites, rows.data(), 2, filled); });
+    mexhostResetInterrupts();
+    EXPECT_STREQ("EMLRT:runTime:UserInterrupt", error.identifier);
+    auto stepsFilled = [](const Period& p) {
+      int n = 0;
+      for (size_t k = size_t(p.unit); k < p.weights.size(); ++k) n += p.weights[k] != 0.0;
+      return n;
+    };
+    EXPECT_EQ(c.firstFilled, stepsFilled(periods[0]));
+    EXPECT_EQ(c.secondFilled, stepsFilled(periods[1]));
+  }
 }
 
 }  // namespace

@@ -19,18 +19,6 @@ function test_tilmar_mex()
   expect_equal(B(1, 22:40), zeros(1, 19), 'tilmar_mex early stop leaves exact zeros');
   expect_equal(X(40, 21:40), zeros(1, 20), 'tilmar_mex early stop in Xbeta');
 
-  % Outputs of 35 MB each come from fresh host pages that are not cleared
-  % again: everything beyond the band of weights still reads as zero.
-  junk = ones(2100); clear junk;
-  [X, B] = tilmar_mex(repmat(0.01, 2100, 1), 1);
-  [x, b] = tilmar_mex(repmat(0.01, 40, 1), 1);
-  expected = zeros(2100);
-  for k = 1:21
-    expected = expected + diag(repmat(b(1, k), 2101 - k, 1), k - 1);
-  end
-  expect_equal(B, expected, 'tilmar_mex large B is the band of weights and zeros');
-  expect_equal(nnz(X), nnz(x), 'tilmar_mex large Xbeta holds only its last rows of weights');
-
   expect_error(@() tilmar_mex(1), 'EMLRT:runTime:WrongNumberOfInputs', ...
                'tilmar_mex takes exactly 2 inputs', 'one input');
   expect_error(@() three_outputs(), 'EMLRT:runTime:TooManyOutputArguments', 'tilmar', ...

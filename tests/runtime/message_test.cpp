@@ -36,6 +36,36 @@ TEST(Messages, IdentifiedErrorsFillInTheirTypedArguments) {
   EXPECT_STREQ("tilmar", error.arguments[1].text);
 }
 
+// Words that do not number their count or do not form texts and integers
+// are never read past: the error keeps its identifier and site and loses
+// its arguments.
+TEST(Messages, MalformedArgumentWordsRaiseTheErrorWithoutArguments) {
+  static const ErrorSiteInfo site = {56, 15, "eml_assert_valid_size_arg", "a.m"};
+  const CallFrame root = {nullptr, nullptr, nullptr};
+  const struct {
+    const char* what;
+    void (*raise)(const CallFrame*);
+  } cases[] = {
+      {"arguments counted, not words",
+       [](const CallFrame* f) { emlrtErrorWithMessageIdR2012b(f, &site, "X:y", 2, 12, 2, 12, 3); }},
+      {"one word too many",
+       [](const CallFrame* f) { emlrtErrorWithMessageIdR2012b(f, &site, "X:y", 3, 12, 2); }},
+      {"an unknown class",
+       [](const CallFrame* f) { emlrtErrorWithMessageIdR2012b(f, &site, "X:y", 2, 6, 2); }},
+      {"a text without its characters",
+       [](const CallFrame* f) { emlrtErrorWithMessageIdR2012b(f, &site, "X:y", 3, 4, 5, 12); }},
+      {"an integer beyond 32 bits", [](const CallFrame* f) {
+         emlrtErrorWithMessageIdR2012b(f, &site, "X:y", 2, 12, int64_t(1) << 32);
+       }},
+  };
+  for (const auto& c : cases) {
+    RuntimeError error = captureError([&] { c.raise(&root); });
+    EXPECT_STREQ("X:y", error.identifier) << c.what;
+    EXPECT_EQ(0, error.argumentCount) << c.what;
+    EXPECT_EQ(&site, error.siteRecord) << c.what;
+  }
+}
+
 TEST(Messages, ValueAndSizeErrorsShowTheirOperands) {
   static const ValueSiteInfo value = {8, 21, "vendrik", "v.m", 1};
   static const SizeSiteInfo size = {2, 28, 62, "vendrikn", "v.m"};
