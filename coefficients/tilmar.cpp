@@ -96,8 +96,8 @@ constexpr SiteWords kTilmarWords[] = {
      "extent 2147483647: s must be smaller."},
     {&kLoopRange, "The periods 1:T must number T = {T} (internal guard)."},
     {&kBlockIndexShape,
-     "phivec has {numel(phivec)|element}, too few for a block of s = {s} coefficients (internal "
-     "guard)."},
+     "s = {s} must be a whole number: with the {numel(phivec)|element} of phivec it gives "
+     "T = {T} periods, each a block of floor(s - 1) + 1 = 0 coefficients."},
     {&kBlockElement,
      "A period's block reads phivec({index}), beyond its {high|element} (internal guard; "
      "s = {s})."},
