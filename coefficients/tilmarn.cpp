@@ -159,8 +159,8 @@ constexpr SiteWords kTilmarnWords[] = {
      "16 elements, which passes 2147483647 elements once T passes 32768 (size(phimat, 1) may "
      "be at most 32768)."},
     {&kOutputGrowth,
-     "phimat has {T|row}, horizon = {horizon} and M = {M}: the outputs Xbeta and B (T-by-T) "
-     "and betamat (horizon-by-(M + 1)) do not fit in the memory this process can obtain."},
+     "phimat has {T|row}: the T-by-T outputs Xbeta and B do not fit in the memory this "
+     "process can obtain."},
     {&kGrowth, kAllocatesOnly},
     {&kFCreation, kAllocatesOnly},
     {&kBetaCreation, kAllocatesOnly},
@@ -234,7 +234,7 @@ void initialiseOutputs(const CallFrame* frame, int32_T T, real_T M, real_T horiz
   const int32_T rows = checkInteger(horizon, kHorizonValue, frame);
   checkNonNegative(M + 1.0, kColumnsSign, frame);
   const int32_T columns = checkInteger(M + 1.0, kColumnsValue, frame);
-  resizeZeros2D(frame, betamat, rows, columns, &kOutputGrowth, "betamat");
+  resizeZeros2D(frame, betamat, rows, columns, &kGrowth, "betamat");
 }
 
 // phimatl <- [phimat; ephimat].
