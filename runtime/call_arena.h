@@ -57,6 +57,7 @@ struct CallArena {
   // block that growth checks; read once per call.
   bool roomRead = false;
   MemoryRoom room;
+  uint64_t peakInUse = 0;  // the most live.inUse has reached since then
   static constexpr int kMaxResults = 4;
   const void* results[kMaxResults] = {};  // records whose storage the host takes
   int resultCount = 0;

@@ -14,8 +14,9 @@
 namespace {
 
 // Growth reads how much the process can still obtain once per call, at
-// its first block this large; smaller ones are charged without a look.
-constexpr uint64_t kCheckedBytes = uint64_t(1) << 20;
+// its first block this large; smaller ones are charged without a look
+// (a read of the kernel's reports costs about 80 microseconds).
+constexpr uint64_t kCheckedBytes = uint64_t(8) << 20;
 
 bool fitsArena(size_t count, size_t elementSize) {
   return elementSize <= kLargestArenaBlock &&
@@ -94,6 +95,7 @@ void admitGrowth(const CallFrame* frame, const ErrorSiteInfo* site, const char* 
   if (demand.written > arena.room.writable) {
     raiseBeyondRoom(frame, site, name, numel, capacity, false, demand.written, arena.room);
   }
+  arena.peakInUse = std::max(arena.peakInUse, arena.live.inUse + charge.inUse);
 }
 
 }  // namespace
@@ -144,6 +146,10 @@ void admitHandOver(const CallFrame* frame, int resultCount) {
   if (arena == nullptr) return;
   const uint64_t copied = arena->resultBlocks.copied;
   if (copied < kCheckedBytes) return;
+  // The growth checks held the address space of the copies already; the
+  // memory left to write them is known only now, unless even the most the
+  // call could have written leaves room for them.
+  if (arena->roomRead && arena->peakInUse + copied <= arena->room.writable) return;
   const MemoryRoom room = memoryRoom(host::memorySources());
   const bool addressSpace = copied > room.addressSpace;
   if (!addressSpace && copied <= room.writable) return;
