@@ -14,18 +14,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "support/module_harness.h"
+#include "support/staged_memory_reports.h"
 
 namespace {
 
@@ -63,53 +62,12 @@ unsigned long long addressSpaceBytes() {
   std::_Exit(1);
 }
 
-using Files = std::vector<std::pair<std::string, std::string>>;
-
-// The kernel's memory reports as a test stages them: MemAvailable, the
-// process's self/cgroup, and files below the cgroup directory as
-// (path, contents) pairs.
+// A case of staged reports, and the words for what bounds the room in a
+// refusal.
 struct StagedCase {
   const char* what;
-  unsigned long long available;
-  const char* cgroupLine;
-  Files files;
-  const char* bound;  // the words for what bounds the room in a refusal
-};
-
-// A directory with a staged /proc (meminfo, the process's own statm,
-// self/cgroup) and /sys/fs/cgroup, which the standalone host hands the
-// module; removed with the object.
-class StagedReports {
- public:
-  explicit StagedReports(const StagedCase& c) {
-    char pattern[] = "/tmp/memory_reports_XXXXXX";
-    if (mkdtemp(pattern) == nullptr) failWith("mkdtemp failed");
-    root_ = pattern;
-    proc_ = root_ + "/proc";
-    cgroup_ = root_ + "/cgroup";
-    write(proc_ + "/meminfo", "MemTotal:       24000000 kB\nMemAvailable:   " +
-                                  std::to_string(c.available / 1024) + " kB\n");
-    std::ifstream statm("/proc/self/statm");
-    write(proc_ + "/self/statm", std::string(std::istreambuf_iterator<char>(statm), {}));
-    write(proc_ + "/self/cgroup", c.cgroupLine);
-    for (const auto& [path, contents] : c.files) write(cgroup_ + "/" + path, contents);
-    mexhostSetMemoryReports(proc_.c_str(), cgroup_.c_str());
-  }
-  ~StagedReports() {
-    mexhostSetMemoryReports(nullptr, nullptr);
-    std::system(("rm -rf " + root_).c_str());
-  }
-
- private:
-  // Writes `text` to `path`, creating the directories on the way.
-  void write(const std::string& path, const std::string& text) {
-    for (size_t slash = path.find('/', root_.size() + 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1)) {
-      mkdir(path.substr(0, slash).c_str(), 0700);
-    }
-    std::ofstream(path) << text;
-  }
-  std::string root_, proc_, cgroup_;
+  testing_support::MemoryReports reports;
+  const char* bound;
 };
 
 // The call in the child, under `limit` extra bytes of address space (0:
@@ -125,8 +83,8 @@ class StagedReports {
   const int64_t live = mexhostLiveAllocations();
   std::string failure;
   {
-    std::optional<StagedReports> reports;
-    if (staged != nullptr) reports.emplace(*staged);
+    std::optional<testing_support::StagedMemoryReports> reports;
+    if (staged != nullptr) reports.emplace(staged->reports);
     if (limit != 0) {
       const rlimit bound{addressSpaceBytes() + limit, addressSpaceBytes() + limit};
       if (setrlimit(RLIMIT_AS, &bound) != 0) failWith("setrlimit failed");
@@ -190,24 +148,22 @@ TEST_F(MemoryLimit, StagedMemoryReportsJustBelowTheElementsRefuseJustAboveReturn
   for (bool below : {true, false}) {
     const unsigned long long room = below ? kWritten - kSlack : kWritten + kSlack;
     const StagedCase cases[] = {
-        {"MemAvailable", room, "0::/\n", {}, system},
+        {"MemAvailable", {room, "0::/\n", {}}, system},
         {"cgroup v2",
-         lots,
-         "0::/batch/job\n",
-         {{"batch/job/memory.max", bytes(room + 5 * kMB)},
-          {"batch/job/memory.current", bytes(25 * kMB)},
-          {"batch/job/memory.stat", "anon 1\ninactive_file " + bytes(20 * kMB)}},
+         {lots,
+          "0::/batch/job\n",
+          {{"batch/job/memory.max", bytes(room + 5 * kMB)},
+           {"batch/job/memory.current", bytes(25 * kMB)},
+           {"batch/job/memory.stat", "anon 1\ninactive_file " + bytes(20 * kMB)}}},
          group},
         {"cgroup v2 without a limit",
-         room,
-         "0::/batch\n",
-         {{"batch/memory.max", "max\n"}, {"batch/memory.current", bytes(kMB)}},
+         {room, "0::/batch\n", {{"batch/memory.max", "max\n"}, {"batch/memory.current", bytes(kMB)}}},
          system},
         {"cgroup v1",
-         lots,
-         "12:pids:/x\n4:cpu,memory:/session\n0::/\n",
-         {{"memory/session/memory.limit_in_bytes", bytes(room + kMB)},
-          {"memory/session/memory.usage_in_bytes", bytes(kMB)}},
+         {lots,
+          "12:pids:/x\n4:cpu,memory:/session\n0::/\n",
+          {{"memory/session/memory.limit_in_bytes", bytes(room + kMB)},
+           {"memory/session/memory.usage_in_bytes", bytes(kMB)}}},
          group},
     };
     for (const StagedCase& c : cases) {
