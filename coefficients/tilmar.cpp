@@ -1,6 +1,7 @@
 #include "coefficients/tilmar.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "coefficients/eye.h"
@@ -8,6 +9,7 @@
 #include "coefficients/weight_recursion.h"
 #include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
+#include "runtime/dyn_array.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
@@ -27,6 +29,10 @@ constexpr CallSiteInfo kSizeArgCall = kEyeSource.call(39);
 constexpr ErrorSiteInfo kNonIntegerSize = kSizeArgSource.error(50, 23);
 constexpr ErrorSiteInfo kMaxSize = kSizeArgSource.error(56, 15);
 constexpr ErrorSiteInfo kGrowth = kTilmarSource.error(1, 25);
+// The growth of the outputs, apart from the work arrays' so that its
+// failures are told in the caller's terms.
+constexpr ErrorSiteInfo kOutputGrowth = kTilmarSource.error(1, 25);
+constexpr ErrorSiteInfo kOutputCapacity = kTilmarSource.error(1, 25);
 constexpr ErrorSiteInfo kLoopRange = kTilmarSource.error(8, 1);
 constexpr ErrorSiteInfo kPhiCreation = kTilmarSource.error(10, 5);
 constexpr ErrorSiteInfo kBetaCreation = kTilmarSource.error(12, 5);
@@ -90,8 +96,8 @@ constexpr SiteWords kTilmarWords[] = {
      "extent 2147483647: s must be smaller."},
     {&kLoopRange, "The periods 1:T must number T = {T} (internal guard)."},
     {&kBlockIndexShape,
-     "phivec has {numel(phivec)|element}, too few for a block of s = {s} coefficients (internal "
-     "guard)."},
+     "s = {s} must be a whole number: with the {numel(phivec)|element} of phivec it gives "
+     "T = {T} periods, each a block of floor(s - 1) + 1 = 0 coefficients."},
     {&kBlockElement,
      "A period's block reads phivec({index}), beyond its {high|element} (internal guard; "
      "s = {s})."},
@@ -114,6 +120,13 @@ constexpr SiteWords kTilmarWords[] = {
     {&kBRow, kBRowSentences.row},
     {&kXbetaAssignment, kXbetaRowSentences.assignment},
     {&kBAssignment, kBRowSentences.assignment},
+    {&kOutputCapacity,
+     "phivec has {numel(phivec)|element} in periods of s = {s}, so T = {T|period}: the "
+     "T-by-T outputs Xbeta and B grow by doubling their storage from 16 elements, which "
+     "passes 2147483647 elements once T passes 32768 (T may be at most 32768)."},
+    {&kOutputGrowth,
+     "phivec has {numel(phivec)|element} in periods of s = {s}, so T = {T|period}: the "
+     "T-by-T outputs Xbeta and B do not fit in the memory this process can obtain."},
     {&kGrowth, kAllocatesOnly},
     {&kPhiCreation, kAllocatesOnly},
     {&kBetaCreation, kAllocatesOnly},
@@ -154,11 +167,15 @@ void initialiseOutputs(const CallFrame* frame, const CallFrame* eyeFrame, real_T
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B) {
   checkIdentitySize(eyeFrame, T, kIdentitySizeSites);
   if (T >= 1.0) checkExtent(s + T, kBetaLengthRange, frame, "weight row length s + T");
-  fillIdentity(eyeFrame, toInt32(T), B, kGrowth, "B");
+  const int64_t numel = int64_t(T) * int64_t(T);
+  if (grownCapacity(numel) > INT32_MAX) {
+    raiseCapacityOverflow(eyeFrame, &kOutputCapacity, "B", numel, grownCapacity(numel));
+  }
+  fillIdentity(eyeFrame, toInt32(T), B, kOutputGrowth, "B");
 
   const int32_T rows = checkInteger(T, kXbetaRows, frame);
   const int32_T columns = checkInteger(T, kXbetaColumns, frame);
-  resizeZeros2D(frame, Xbeta, rows, columns, &kGrowth, "Xbeta");
+  resizeZeros2D(frame, Xbeta, rows, columns, &kOutputGrowth, "Xbeta");
 }
 
 // phi <- phivec((i - 1) * s + (1 : L)).

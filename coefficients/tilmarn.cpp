@@ -1,12 +1,14 @@
 #include "coefficients/tilmarn.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "coefficients/companion_matrix.h"
 #include "coefficients/eye.h"
 #include "coefficients/premultiply.h"
 #include "coefficients/weight_row_assignment.h"
 #include "runtime/checks.h"
+#include "runtime/dyn_array.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
@@ -27,6 +29,10 @@ constexpr CallSiteInfo kProductCall = kTilmarnSource.call(24);
 constexpr ErrorSiteInfo kMaxSize =
     SiteSource{"eml_assert_valid_size_arg", SIZE_ARG_FILE}.error(56, 15);
 constexpr ErrorSiteInfo kGrowth = kTilmarnSource.error(1, 33);
+// The growth of the outputs, apart from the work arrays' so that its
+// failures are told in the caller's terms.
+constexpr ErrorSiteInfo kOutputGrowth = kTilmarnSource.error(1, 33);
+constexpr ErrorSiteInfo kOutputCapacity = kTilmarnSource.error(1, 33);
 constexpr ErrorSiteInfo kHorizonExtent = kTilmarnSource.error(8, 17);
 constexpr ErrorSiteInfo kColumnExtent = kTilmarnSource.error(8, 25);
 constexpr ErrorSiteInfo kStackCreation = kTilmarnSource.error(9, 1);
@@ -145,6 +151,13 @@ constexpr SiteWords kTilmarnWords[] = {
     {&kLoopOverflowSite,
      "size(phimat, 1) + horizon = {T} + {horizon} periods: the period loop's 32-bit counter "
      "cannot reach 2147483647, so size(phimat, 1) + horizon may be at most 2147483646."},
+    {&kOutputCapacity,
+     "phimat has {T|row}: the T-by-T outputs Xbeta and B grow by doubling their storage from "
+     "16 elements, which passes 2147483647 elements once T passes 32768 (size(phimat, 1) may "
+     "be at most 32768)."},
+    {&kOutputGrowth,
+     "phimat has {T|row}: the T-by-T outputs Xbeta and B do not fit in the memory this "
+     "process can obtain."},
     {&kGrowth, kAllocatesOnly},
     {&kFCreation, kAllocatesOnly},
     {&kBetaCreation, kAllocatesOnly},
@@ -210,9 +223,13 @@ void initialiseOutputs(const CallFrame* frame, int32_T T, real_T M, real_T horiz
                        emxDynArray_real_T* Xbeta, emxDynArray_real_T* B,
                        emxDynArray_real_T* betamat) {
   const CallFrame eyeFrame = nestedFrame(frame, &kOutputEyeCall);
-  fillIdentity(&eyeFrame, T, B, kGrowth, "B");
+  const int64_t numel = int64_t(T) * int64_t(T);
+  if (grownCapacity(numel) > INT32_MAX) {
+    raiseCapacityOverflow(&eyeFrame, &kOutputCapacity, "B", numel, grownCapacity(numel));
+  }
+  fillIdentity(&eyeFrame, T, B, kOutputGrowth, "B");
 
-  resizeZeros2D(frame, Xbeta, T, T, &kGrowth, "Xbeta");
+  resizeZeros2D(frame, Xbeta, T, T, &kOutputGrowth, "Xbeta");
 
   checkNonNegative(horizon, kHorizonSign, frame);
   const int32_T rows = checkInteger(horizon, kHorizonValue, frame);

@@ -5,6 +5,7 @@
 #include "runtime/call_arena.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/marshalling.h"
+#include "runtime/memory.h"
 
 static_assert(CallArena::kMaxResults >= KernelArguments::kMaxOutputs,
               "the arena knows every result of a call");
@@ -104,18 +105,21 @@ void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[], int 
 
   definition.invoke(&frame, arguments);
 
+  // Results nobody asked for were computed all the same and are released
+  // with their storage, before the host copies the others.
+  const int firstUnwanted = recordCount - (definition.outputCount - wanted);
+  for (int k = recordCount - 1; k >= firstUnwanted; --k) emxFree_real_T(&records[k]);
+
   if (definition.resultKind == ResultKind::Scalar) {
     emlrtAssign(&outputs[0], emlrtCreateDoubleScalar(arguments.scalarResult));
   } else {
+    admitHandOver(&frame, wanted);
     for (int k = 0; k < wanted; ++k) outputs[k] = exportMatrix(arguments.results[k]);
   }
 
   // Inputs never owned their storage; exported results no longer do.
-  // Results nobody asked for were computed all the same and are released
-  // with their storage.
-  const int firstUnwanted = recordCount - (definition.outputCount - wanted);
-  for (int k = recordCount - 1; k >= 0; --k) {
-    if (k < firstUnwanted) records[k]->ownsData = false;
+  for (int k = firstUnwanted - 1; k >= 0; --k) {
+    records[k]->ownsData = false;
     emxFree_real_T(&records[k]);
   }
   emlrtHeapReferenceStackLeaveFcnR2012b(&frame);

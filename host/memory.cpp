@@ -1,5 +1,6 @@
 // Tracked storage: every block and array the host hands out is counted
 // until it is freed, and the module's nth allocation can be made to fail.
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -105,6 +106,21 @@ void mexhostLimitAllocationSize(size_t bytes) {
   Ledger& l = ledger();
   std::lock_guard<std::mutex> guard(l.lock);
   l.sizeLimit = bytes;
+}
+
+namespace {
+std::atomic<const char*> procReports{nullptr};
+std::atomic<const char*> cgroupReports{nullptr};
+}  // namespace
+
+void mexhostSetMemoryReports(const char* proc, const char* cgroup) {
+  procReports = proc;
+  cgroupReports = cgroup;
+}
+
+void mexhostMemoryReports(const char** proc, const char** cgroup) {
+  *proc = procReports;
+  *cgroup = cgroupReports;
 }
 
 void mexhostResetCounters(void) {

@@ -16,6 +16,7 @@
 
 #include "eigenvalues/eig.h"
 #include "roots/variable_scaling.h"
+#include "runtime/dyn_array.h"
 #include "runtime/heap_reference_stack.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
@@ -32,6 +33,9 @@ constexpr CallSiteInfo kEigCall = kRootsSource.call(97);
 
 constexpr ErrorSiteInfo kNonFinite = SiteSource{"eml_error", ERROR_FILE}.error(20, 5);
 constexpr ErrorSiteInfo kGrowth = kRootsSource.error(1, 14);
+// The companion matrix's growth, when its storage would pass the largest
+// capacity: told apart from kGrowth for its sentence.
+constexpr ErrorSiteInfo kCompanionCapacity = kRootsSource.error(1, 14);
 constexpr ErrorSiteInfo kZeroRootsOnly = kRootsSource.error(77, 5);
 constexpr ErrorSiteInfo kAllDropped = kRootsSource.error(82, 5);
 constexpr ErrorSiteInfo kAllRoots = kRootsSource.error(103, 5);
@@ -89,6 +93,11 @@ constexpr SiteWords kRootsSentences[] = {
     {&kNonFinite,
      "parvec holds Inf or NaN among the coefficients of a period: every coefficient must be "
      "finite."},
+    {&kCompanionCapacity,
+     "A period of parvec has p = {p} coefficients: its polynomial's companion matrix, one row "
+     "and column per root, grows by doubling its storage from 16 elements, which passes "
+     "2147483647 elements beyond 32768 roots (a period's polynomial may have at most 32768 "
+     "roots after its leading and trailing zeros)."},
     {&kGrowth, kAllocatesOnly},
     {&kZeroRootsOnly, kAllocatesOnly},
     {&kAllDropped, kAllocatesOnly},
@@ -156,6 +165,11 @@ void roots(const CallFrame* frame, const emxDynArray_real_T* c, emxDynArray_crea
   }
   assertThat(frame, d <= n, kDimensionAssertion);
   emxDynArray_creal_T* companion = work.companion;
+  const int64_t companionElements = int64_t(d) * int64_t(d);
+  if (grownCapacity(companionElements) > INT32_MAX) {
+    raiseCapacityOverflow(frame, &kCompanionCapacity, "the companion matrix", companionElements,
+                          grownCapacity(companionElements));
+  }
   resize2D(frame, companion, d, d, &kGrowth);
   creal_T* A = companion->data;
   for (int32_T k = 0; k < d * d; ++k) A[k] = creal_T{0.0, 0.0};

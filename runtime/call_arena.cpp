@@ -135,7 +135,24 @@ void* arenaAllocate(CallArena* arena, size_t bytes) {
   return storage;
 }
 
-void* arenaAllocateLarge(CallArena* arena, size_t bytes, uint64_t charged, bool* zeroed) {
+namespace {
+
+void add(BlockCharge& sum, const BlockCharge& charge) {
+  sum.mapped += charge.mapped;
+  sum.inUse += charge.inUse;
+  sum.copied += charge.copied;
+}
+
+void subtract(BlockCharge& sum, const BlockCharge& charge) {
+  sum.mapped -= charge.mapped;
+  sum.inUse -= charge.inUse;
+  sum.copied -= charge.copied;
+}
+
+}  // namespace
+
+void* arenaAllocateLarge(CallArena* arena, size_t bytes, const BlockCharge& charge,
+                         bool* zeroed) {
   const bool work = zeroed == nullptr;
   if (work && arena->largeCount == CallArena::kMaxLargeBlocks) {
     // Untracked, so the host's own block, released as any other.
@@ -144,8 +161,9 @@ void* arenaAllocateLarge(CallArena* arena, size_t bytes, uint64_t charged, bool*
   }
   void* storage = work ? host::allocateWorkBlock(bytes) : host::allocateResultBlock(bytes, zeroed);
   if (storage == nullptr || arena->largeCount == CallArena::kMaxLargeBlocks) return storage;
-  arena->large[arena->largeCount++] = CallArena::LargeBlock{storage, charged, work};
-  arena->charged += charged;
+  arena->large[arena->largeCount++] = CallArena::LargeBlock{storage, charge, work};
+  add(arena->live, charge);
+  if (!work) add(arena->resultBlocks, charge);
   return storage;
 }
 
@@ -158,7 +176,8 @@ bool arenaReleaseLarge(CallArena* arena, void* storage) {
     } else {
       mxFree(storage);
     }
-    arena->charged -= block.charged;
+    subtract(arena->live, block.charge);
+    if (!block.work) subtract(arena->resultBlocks, block.charge);
     block = arena->large[--arena->largeCount];
     return true;
   }

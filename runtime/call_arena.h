@@ -12,9 +12,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runtime/machine_memory.h"
+
 constexpr size_t kLargestArenaBlock = 512;
 
 struct ArenaBlockHeader;
+
+// What a large block costs the process: the address space it maps (its
+// capacity), the bytes it holds in use (all the call may write into it),
+// and the bytes of the copy the host makes of it when it is a result the
+// host copies.
+struct BlockCharge {
+  uint64_t mapped;
+  uint64_t inUse;
+  uint64_t copied;
+};
 
 struct CallArena {
   static constexpr int kClassCount = 6;  // blocks of 16, 32, ..., 512 bytes
@@ -28,21 +40,24 @@ struct CallArena {
   char* next = nullptr;  // the unused rest of the newest chunk
   char* limit = nullptr;
   ArenaBlockHeader* freeBlocks[kClassCount] = {};
-  // Blocks larger than the arena's taken during the call, with the bytes
-  // each may make resident; `obtainable` is what the process could still
-  // obtain when the call took its first block that growth checks (0 until
-  // then). Entries are not cleared on creation: only the first
-  // `largeCount` are read.
+  // Blocks larger than the arena's taken during the call, with what each
+  // costs (see BlockCharge), and the sums over the live ones. Entries are
+  // not cleared on creation: only the first `largeCount` are read.
   struct LargeBlock {
     void* storage;
-    uint64_t charged;
+    BlockCharge charge;
     bool work;  // from host::allocateWorkBlock, else the host's own block
   };
   static constexpr int kMaxLargeBlocks = 64;
   LargeBlock large[kMaxLargeBlocks];
   int largeCount = 0;
-  uint64_t charged = 0;
-  uint64_t obtainable = 0;
+  BlockCharge live = {};          // every live large block
+  BlockCharge resultBlocks = {};  // the live blocks of the results
+  // What the process could still obtain when the call took its first
+  // block that growth checks; read once per call.
+  bool roomRead = false;
+  MemoryRoom room;
+  uint64_t peakInUse = 0;  // the most live.inUse has reached since then
   static constexpr int kMaxResults = 4;
   const void* results[kMaxResults] = {};  // records whose storage the host takes
   int resultCount = 0;
@@ -70,12 +85,13 @@ CallArena* openCallArena();
 // chunk is full, the block is the host's.
 void* arenaAllocate(CallArena* arena, size_t bytes);
 
-// A block of more than kLargestArenaBlock bytes, charged with `charged`
-// bytes: zero-filled work storage the host never takes when `zeroed` is
+// A block of more than kLargestArenaBlock bytes, charged with `charge`:
+// zero-filled work storage the host never takes when `zeroed` is
 // null, else the host's untouched storage that it can take over, with
 // `*zeroed` telling whether it reads as zero already. Null when the host
 // has no memory.
-void* arenaAllocateLarge(CallArena* arena, size_t bytes, uint64_t charged, bool* zeroed);
+void* arenaAllocateLarge(CallArena* arena, size_t bytes, const BlockCharge& charge,
+                         bool* zeroed);
 
 // Releases `storage` when it is a large block of `arena`; false otherwise.
 bool arenaReleaseLarge(CallArena* arena, void* storage);

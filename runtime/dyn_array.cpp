@@ -20,19 +20,6 @@ void releaseRecord(void* variable) {
   *record = nullptr;
 }
 
-// The first line of the error when doubling the capacity passes the
-// largest element count a record can hold.
-[[noreturn]] void raiseCapacityOverflow(const CallFrame* frame, const ErrorSiteInfo* site,
-                                        const char* name, int32_T numel, int64_t capacity) {
-  RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
-  std::snprintf(error.message, sizeof error.message,
-                "Growing %s to %d elements needs a capacity of %lld, above the maximum of "
-                "2147483647.",
-                name == nullptr ? "an array" : name, int(numel), static_cast<long long>(capacity));
-  if (site != nullptr) setErrorSite(error, site->fcnName, site->lineNo, site->colNo, site->pathName);
-  raiseRuntimeError(frame, error);
-}
-
 // The creation operation for every element type.
 void createRecord(const CallFrame* frame, void* variable, int32_T numDimensions,
                   const ErrorSiteInfo* site, boolean_T registerArray) {
@@ -55,6 +42,24 @@ void createRecord(const CallFrame* frame, void* variable, int32_T numDimensions,
 }
 
 }  // namespace
+
+int64_t grownCapacity(int64_t numel) {
+  int64_t capacity = 16;
+  while (capacity < numel) capacity *= 2;
+  return capacity;
+}
+
+void raiseCapacityOverflow(const CallFrame* frame, const ErrorSiteInfo* site, const char* name,
+                           int64_t numel, int64_t capacity) {
+  RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
+  std::snprintf(error.message, sizeof error.message,
+                "Growing %s to %lld elements needs a capacity of %lld, above the maximum of "
+                "2147483647.",
+                name == nullptr ? "an array" : name, static_cast<long long>(numel),
+                static_cast<long long>(capacity));
+  if (site != nullptr) setErrorSite(error, site);
+  raiseRuntimeError(frame, error);
+}
 
 void growRecord(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
                 int32_T elementSize, const ErrorSiteInfo* site, const char* name) {

@@ -82,6 +82,16 @@ RT_EXPORT void emxFree_int32_T(emxDynArray_int32_T** variable);
 void growRecord(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
                 int32_T elementSize, const ErrorSiteInfo* site, const char* name);
 
+// The capacity growth gives a record of `numel` elements from empty: 16,
+// doubled until it holds them.
+int64_t grownCapacity(int64_t numel);
+
+// Ends the call with the size-overflow error at `site` (whose sentence, if
+// any, opens the message): growing `name` to `numel` elements needs a
+// capacity of `capacity`, more than a record can hold.
+[[noreturn]] void raiseCapacityOverflow(const CallFrame* frame, const ErrorSiteInfo* site,
+                                        const char* name, int64_t numel, int64_t capacity);
+
 // Typed front end of growth, so callers need no casts.
 template <typename Record>
 inline void ensureCapacity(const CallFrame* frame, Record* array, int32_T oldNumel,

@@ -1,9 +1,10 @@
 // Interrupts and blocks on hosts with MATLAB's ABI: MATLAB and the
 // standalone host, which mirrors it. Both are found by name when the
-// module loads, so the module imports neither: utIsInterruptPending of
+// module loads, so the module imports none: utIsInterruptPending of
 // libut, which Ctrl-C sets under MATLAB (absent: polls never interrupt),
-// and the standalone host's mexhostAdmitBlock of libmx (absent: every
-// block is admitted).
+// and the standalone host's mexhostAdmitBlock (absent: every block is
+// admitted) and mexhostMemoryReports of libmx (absent: the system's own
+// memory reports are read).
 #include "runtime/host_services.h"
 #include "runtime/host_mex.h"
 #include "runtime/host_symbol.h"
@@ -14,15 +15,18 @@ namespace {
 
 using PendingQuery = bool (*)();
 using BlockAdmission = bool (*)(size_t);
+using ReportDirectories = void (*)(const char**, const char**);
 
 struct Hooks {
   PendingQuery interruptPending;
   BlockAdmission admitBlock;
+  ReportDirectories memoryReports;
 };
 
 const Hooks hooks = {
     reinterpret_cast<PendingQuery>(librarySymbol("libut", "utIsInterruptPending")),
-    reinterpret_cast<BlockAdmission>(librarySymbol("libmx", "mexhostAdmitBlock"))};
+    reinterpret_cast<BlockAdmission>(librarySymbol("libmx", "mexhostAdmitBlock")),
+    reinterpret_cast<ReportDirectories>(librarySymbol("libmx", "mexhostMemoryReports"))};
 
 // With the interrupt state at hand every poll asks it (a thread-safe read
 // of a flag); without it no poll calls the run-time.
@@ -55,6 +59,17 @@ void* allocateResultBlock(size_t bytes, bool* zeroed) {
 void* allocateWorkBlock(size_t bytes) { return mxCalloc(bytes, 1); }
 
 void releaseWorkBlock(void* storage) { mxFree(storage); }
+
+MemorySources memorySources() {
+  MemorySources sources;
+  if (hooks.memoryReports == nullptr) return sources;
+  const char* proc = nullptr;
+  const char* cgroup = nullptr;
+  hooks.memoryReports(&proc, &cgroup);
+  if (proc != nullptr) sources.proc = proc;
+  if (cgroup != nullptr) sources.cgroup = cgroup;
+  return sources;
+}
 
 // The host keeps the storage mxSetData gives it.
 int resultCopies() { return 1; }

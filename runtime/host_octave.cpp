@@ -50,6 +50,8 @@ void* allocateWorkBlock(size_t bytes) { return std::calloc(bytes == 0 ? 1 : byte
 
 void releaseWorkBlock(void* storage) { std::free(storage); }
 
+MemorySources memorySources() { return MemorySources{}; }
+
 // Octave copies every output into an array of its own.
 int resultCopies() { return 2; }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "runtime/call_frame.h"
+#include "runtime/machine_memory.h"
 #include "runtime/types.h"
 
 namespace host {
@@ -42,6 +43,10 @@ void releaseWorkBlock(void* storage);
 // How many times the host holds a result's elements once it has taken
 // them: 2 where it copies the storage it takes, 1 where it keeps it.
 int resultCopies();
+
+// Where the run-time reads the kernel's memory reports: the system's own,
+// except on the standalone host when a test stages its own.
+MemorySources memorySources();
 
 // Registers the module's exit hook with the host, at the start of every
 // gateway call.

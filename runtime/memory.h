@@ -26,10 +26,18 @@ void* callocFrom(CallArena* arena, size_t count, size_t elementSize);
 // arenaHandOver) gets the host's storage with only its elements cleared,
 // the rest untouched. Ends the call with the out-of-memory error at
 // `site`, naming the array `name` (may be null), when the call's storage
-// would pass what the process can still obtain; null when the host has no
-// memory.
+// would pass what the process can still obtain: its address space by the
+// capacities of its blocks, and the host's copies of its results made
+// while those blocks are alive; the memory it may write by the elements in
+// use. Null when the host has no memory.
 void* growthStorage(const CallFrame* frame, const ErrorSiteInfo* site, const char* name,
                     const void* record, size_t capacity, size_t numel, size_t elementSize);
+
+// Ends the call with the out-of-memory error when the copies the host
+// makes of the call's `resultCount` results, once it returns, would pass
+// what the process can obtain now. Called after the call's work arrays
+// are released, before the results are handed over.
+void admitHandOver(const CallFrame* frame, int resultCount);
 
 // a * b for element counts; ends the call with the size error at `site`
 // when the product is negative or above 2147483647.

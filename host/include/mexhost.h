@@ -28,6 +28,15 @@ LIBMX_API void mexhostLimitAllocationSize(size_t bytes);
    would have made that mxMalloc fail, so that both reach every block. */
 LIBMX_API bool mexhostAdmitBlock(size_t bytes);
 
+/* Where a module reads the kernel's memory reports: `proc` in place of
+   /proc (meminfo, self/statm, self/cgroup) and `cgroup` in place of
+   /sys/fs/cgroup; null for the system's own. The strings must outlive
+   their use. A module looks up mexhostMemoryReports by name when it
+   reads them, so that tests can stage a machine with little memory
+   left or a control group with a limit. */
+LIBMX_API void mexhostSetMemoryReports(const char* proc, const char* cgroup);
+LIBMX_API void mexhostMemoryReports(const char** proc, const char** cgroup);
+
 /* The interrupt state, in libut as under MATLAB, where Ctrl-C sets it:
    utIsInterruptPending tells whether an interrupt is pending and leaves
    it so; utSetInterruptPending sets or clears it and returns the state

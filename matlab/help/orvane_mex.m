@@ -69,6 +69,25 @@
 %     MATLAB:roots:NonFiniteInput
 %       parvec holds Inf or NaN among the coefficients of a period: every
 %       coefficient must be finite.
+%     EMLRT:runTime:SizeMismatch
+%       parvec has N element, too few for a period of p = P coefficients.
+%       (parvec holds one element and p is a fraction 1/k.)
+%     EMLRT:runTime:SizeOverflow
+%       A period of parvec has p = P coefficients: its polynomial's companion
+%       matrix, one row and column per root, grows by doubling its storage
+%       from 16 elements, which passes 2147483647 elements beyond 32768
+%       roots (a period's polynomial may have at most 32768 roots after its
+%       leading and trailing zeros).
+%     EMLRT:runTime:OutOfMemory
+%       Out of memory: with A grown to N elements (storage for C), the
+%       call's arrays need M MB of address space, but the process's
+%       address-space limit leaves R MB. (Or: need up to M MB of memory, but
+%       the process can write only R MB more, bounded by the memory the
+%       system has available or by the process's control group; or the host
+%       had no memory left for a block.)
+%     EMLRT:runTime:UserInterrupt
+%       Computation interrupted by the user. (Ctrl-C; the host's interrupt
+%       stays pending, so a loop around the call stops too.)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       orvane_mex takes exactly 2 inputs.
 %     EMLRT:runTime:TooManyOutputArguments

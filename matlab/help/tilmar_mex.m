@@ -28,6 +28,10 @@
 %     B       T-by-T, unit upper triangular, row t: B(t,c) = psi_(c-t) for
 %             c >= t, zero to the left of the diagonal
 %
+%   Counts that give empty results instead of an error: an empty phivec,
+%   with any s, and s = Inf, with any phivec, both give T = numel(phivec) / s
+%   = 0 periods and return two 0-by-0 matrices.
+%
 %   Errors: the identifier, then the first line of the message, in which N,
 %   P and the like stand for the values of the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
@@ -44,16 +48,25 @@
 %     EMLRT:runTime:NonIntegerValue
 %       s = S must be a whole number: each period's weight row would have
 %       s + numel(phivec) / s = L positions.
+%     EMLRT:runTime:SizeMismatch
+%       s = S must be a whole number: with the 1 element of phivec it gives
+%       T = T periods, each a block of floor(s - 1) + 1 = 0 coefficients.
 %     EMLRT:runTime:SizeOverflow
 %       s = S and T = T periods give weight rows of s + T positions, more than
 %       the largest extent 2147483647: s must be smaller.
-%       Growing B to N elements needs a capacity of C, above the maximum of
-%       2147483647. (32768 < T <= 46340: an output's storage grows by
-%       doubling, so T <= 32768 in practice.)
+%       phivec has N elements in periods of s = S, so T = T periods: the
+%       T-by-T outputs Xbeta and B grow by doubling their storage from 16
+%       elements, which passes 2147483647 elements once T passes 32768 (T
+%       may be at most 32768).
 %     EMLRT:runTime:OutOfMemory
-%       Out of memory: growing Xbeta to N elements needs M MB, more than the
-%       A MB this process can still obtain. (Both outputs take 16*T^2 bytes,
-%       twice that while Octave takes them.)
+%       phivec has N elements in periods of s = S, so T = T periods: the
+%       T-by-T outputs Xbeta and B do not fit in the memory this process can
+%       obtain. (The next line says what the call needs and what is left:
+%       each output's storage, 8 bytes times T^2 rounded up to a power of
+%       two, and in Octave a copy of each output asked for, 8*T^2 bytes.)
+%     EMLRT:runTime:UserInterrupt
+%       Computation interrupted by the user. (Ctrl-C; the host's interrupt
+%       stays pending, so a loop around the call stops too.)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       tilmar_mex takes exactly 2 inputs.
 %     EMLRT:runTime:TooManyOutputArguments

@@ -39,6 +39,10 @@
 %     betamat  horizon-by-(M+1), row k: beta(1 .. M+1) of period T+k
 %   All three are computed whatever the number of outputs requested.
 %
+%   Counts that give rounded results instead of an error: M is used as
+%   M + 1 - 1 in double arithmetic, so an M whose M + 1 rounds to a whole
+%   number passes as that number less 1 (M = 1e-320 acts as M = 0).
+%
 %   Errors: the identifier, then the first line of the message, in which N,
 %   P and the like stand for the values of the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
@@ -73,16 +77,25 @@
 %       size(phimat, 1) + horizon = T + H periods, more than the largest
 %       count 2147483647.
 %       (s >= 46342: the size error of growing the identity of size s - 1)
-%       Growing B to N elements needs a capacity of C, above the maximum of
-%       2147483647. (T > 32768 or horizon*(M+1) > 2^30: an output's storage
-%       grows by doubling, so T <= 32768 in practice.)
+%       phimat has T rows: the T-by-T outputs Xbeta and B grow by doubling
+%       their storage from 16 elements, which passes 2147483647 elements
+%       once T passes 32768 (size(phimat, 1) may be at most 32768).
+%       Growing betamat to N elements needs a capacity of C, above the
+%       maximum of 2147483647. (horizon*(M+1) > 2^30: its storage grows by
+%       doubling.)
 %     Coder:toolbox:int_forloop_overflow
 %       size(phimat, 1) + horizon = T + H periods: the period loop's 32-bit
 %       counter cannot reach 2147483647, so size(phimat, 1) + horizon may be
 %       at most 2147483646.
 %     EMLRT:runTime:OutOfMemory
-%       Out of memory: growing Xbeta to N elements needs M MB, more than the
-%       A MB this process can still obtain.
+%       phimat has T rows: the T-by-T outputs Xbeta and B do not fit in the
+%       memory this process can obtain. (The next line says what the call
+%       needs and what is left: each output's storage, 8 bytes times T^2
+%       rounded up to a power of two, and in Octave a copy of each output
+%       asked for, 8*T^2 bytes.)
+%     EMLRT:runTime:UserInterrupt
+%       Computation interrupted by the user. (Ctrl-C; the host's interrupt
+%       stays pending, so a loop around the call stops too.)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       tilmarn_mex takes exactly 4 inputs.
 %     EMLRT:runTime:TooManyOutputArguments

@@ -33,6 +33,11 @@
 %   Output
 %     forecasts 1-by-horizon, the simulated values of steps 1 .. horizon
 %
+%   Counts that give rounded results instead of an error: horizon need not
+%   be whole where size(postfhi, 2) + horizon rounds to a whole number in
+%   double arithmetic; the path then has that many values less nf (horizon
+%   = 2 - eps gives a 1-by-2 result when nf >= 1).
+%
 %   Errors: the identifier, then the first line of the message, in which N,
 %   P and the like stand for the values of the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
@@ -67,6 +72,16 @@
 %       largest extent 2147483647.
 %       numel(ystar) + size(postphi, 2) = T + NA weights, more than the
 %       largest extent 2147483647.
+%     EMLRT:runTime:OutOfMemory
+%       Out of memory: with A grown to N elements (storage for C), the
+%       call's arrays need M MB of address space, but the process's
+%       address-space limit leaves R MB. (Or: need up to M MB of memory, but
+%       the process can write only R MB more, bounded by the memory the
+%       system has available or by the process's control group; or the host
+%       had no memory left for a block.)
+%     EMLRT:runTime:UserInterrupt
+%       Computation interrupted by the user. (Ctrl-C; the host's interrupt
+%       stays pending, so a loop around the call stops too.)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       vendrikn_mex takes exactly 5 inputs.
 %     EMLRT:runTime:TooManyOutputArguments

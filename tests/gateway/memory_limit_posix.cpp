@@ -1,7 +1,16 @@
-// Under an address-space limit, a call whose results cannot fit ends with
-// the out-of-memory error at its growth before it touches them, leaves
-// nothing alive, and the next call works. The limit is set in a child
-// process, which the sanitizers' reserved shadow memory would not survive.
+// The up-front memory check of tilmar's results, on the standalone host
+// (which keeps the storage it is handed, so a call needs its blocks as
+// they grow and nothing more). tilmar(zeros(2049, 1), 1) has two results
+// of 2049^2 elements, 32 MB each, grown into storage for 2^23 elements,
+// 64 MB each; the call maps 128 MB with one result asked for or two (the
+// one nobody asked for is computed all the same), and may write 64 MB.
+// Each call runs in a child: under an address-space limit just below or
+// just above that, or with the kernel's memory reports staged in files
+// (little memory available, a control group near its limit). A refused
+// call ends with the out-of-memory error of the check before it touches
+// its results, leaves nothing alive, and the next call works; a call that
+// fits returns its results. The sanitizers' reserved shadow memory would
+// not survive the limits, so they skip.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -9,9 +18,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/module_harness.h"
+#include "support/staged_memory_reports.h"
 
 namespace {
 
@@ -29,6 +42,13 @@ constexpr bool kSanitized = false;
 
 using testing_support::Inputs;
 
+constexpr unsigned long long kMB = 1ull << 20;
+constexpr int kPeriods = 2049;
+constexpr unsigned long long kMapped = 128 * kMB;  // two blocks of 2^23 doubles
+constexpr unsigned long long kWritten = 64 * kMB;  // 2 * 2049^2 doubles, a little more
+// Slack for the driver's and the call's own small blocks.
+constexpr unsigned long long kSlack = 8 * kMB;
+
 unsigned long long addressSpaceBytes() {
   unsigned long long pages = 0;
   std::FILE* file = std::fopen("/proc/self/statm", "r");
@@ -42,34 +62,121 @@ unsigned long long addressSpaceBytes() {
   std::_Exit(1);
 }
 
-// Runs in the child: 1 GB of room, then two 2 GB outputs asked for.
-[[noreturn]] void callBeyondTheLimit() {
+// A case of staged reports, and the words for what bounds the room in a
+// refusal.
+struct StagedCase {
+  const char* what;
+  testing_support::MemoryReports reports;
+  const char* bound;
+};
+
+// The call in the child, under `limit` extra bytes of address space (0:
+// none) or with the reports of `staged` (may be null): refused with a
+// message that contains `refusal`, or, with `refusal` null, returning
+// its results.
+[[noreturn]] void callTilmar(int outputs, unsigned long long limit, const StagedCase* staged,
+                             const char* refusal) {
   mexhost::ModuleFile module{testing_support::modulePath("tilmar")};
   Inputs large, small;
-  large.column(std::vector<double>(16384, 0.0)).scalar(1);
+  large.column(std::vector<double>(kPeriods, 0.0)).scalar(1);
   small.column({0.5, 0.5}).scalar(1);
   const int64_t live = mexhostLiveAllocations();
-  const unsigned long long room = 1ull << 30;
-  const rlimit limit{addressSpaceBytes() + room, addressSpaceBytes() + room};
-  if (setrlimit(RLIMIT_AS, &limit) != 0) failWith("setrlimit failed");
-
-  mexhost::CallResult refused = module.call(2, large.list());
-  if (refused.ok) failWith("the call beyond the limit succeeded");
-  if (refused.identifier != "EMLRT:runTime:OutOfMemory") failWith(refused.identifier);
-  if (refused.message.rfind("Out of memory: growing B to 268435456 elements needs 2048 MB", 0) != 0) {
-    failWith(refused.message);
+  std::string failure;
+  {
+    std::optional<testing_support::StagedMemoryReports> reports;
+    if (staged != nullptr) reports.emplace(staged->reports);
+    if (limit != 0) {
+      const rlimit bound{addressSpaceBytes() + limit, addressSpaceBytes() + limit};
+      if (setrlimit(RLIMIT_AS, &bound) != 0) failWith("setrlimit failed");
+    }
+    mexhost::CallResult call = module.call(outputs, large.list());
+    if (refusal == nullptr) {
+      if (!call.ok) {
+        failure = "refused though it fits: " + call.message;
+      } else if (mxGetPr(call.outputs[outputs - 1])[size_t(kPeriods) * kPeriods - 1] !=
+                 (outputs == 2 ? 1.0 : 0.0)) {
+        failure = "wrong results";
+      }
+      if (call.ok) mexhost::destroyOutputs(call);
+    } else if (call.ok) {
+      failure = "the call beyond the room succeeded";
+      mexhost::destroyOutputs(call);
+    } else if (call.identifier != "EMLRT:runTime:OutOfMemory") {
+      failure = call.identifier;
+    } else if (call.message.find(refusal) == std::string::npos) {
+      failure = call.message;
+    } else if (mexhostLiveAllocations() != live) {
+      failure = "allocations left alive";
+    }
   }
-  if (mexhostLiveAllocations() != live) failWith("allocations left alive");
+  if (!failure.empty()) failWith(failure);
   mexhost::CallResult next = module.call(2, small.list());
   if (!next.ok) failWith("the next call failed: " + next.message);
   mexhost::destroyOutputs(next);
   std::_Exit(0);
 }
 
-TEST(MemoryLimit, ResultsBeyondTheProcessLimitEndWithOutOfMemoryAtTheirGrowth) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(callBeyondTheLimit(), ::testing::ExitedWithCode(0), "");
+class MemoryLimit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (kSanitized) GTEST_SKIP() << "the sanitizers reserve more address space than the limits";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+  }
+};
+
+TEST_F(MemoryLimit, AddressSpaceJustBelowTheCapacitiesRefusesJustAboveReturns) {
+  for (int outputs : {1, 2}) {
+    SCOPED_TRACE(outputs);
+    EXPECT_EXIT(callTilmar(outputs, kMapped - kSlack, nullptr,
+                           "Out of memory: with Xbeta grown to 4198401 elements (storage for "
+                           "8388608), the call's arrays need 128 MB of address space, but the "
+                           "process's address-space limit leaves"),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(callTilmar(outputs, kMapped + kSlack, nullptr, nullptr),
+                ::testing::ExitedWithCode(0), "");
+  }
+}
+
+// The memory the call may write is the elements in use, not the
+// capacities: 65 MB, whichever report bounds it.
+std::string bytes(unsigned long long value) { return std::to_string(value) + "\n"; }
+
+TEST_F(MemoryLimit, StagedMemoryReportsJustBelowTheElementsRefuseJustAboveReturn) {
+  const char* system = "(the memory the system has available)";
+  const char* group = "(the memory limit of the process's control group)";
+  const unsigned long long lots = 64ull << 30;
+  for (bool below : {true, false}) {
+    const unsigned long long room = below ? kWritten - kSlack : kWritten + kSlack;
+    const StagedCase cases[] = {
+        {"MemAvailable", {room, "0::/\n", {}}, system},
+        {"cgroup v2",
+         {lots,
+          "0::/batch/job\n",
+          {{"batch/job/memory.max", bytes(room + 5 * kMB)},
+           {"batch/job/memory.current", bytes(25 * kMB)},
+           {"batch/job/memory.stat", "anon 1\ninactive_file " + bytes(20 * kMB)}}},
+         group},
+        {"cgroup v2 without a limit",
+         {room, "0::/batch\n", {{"batch/memory.max", "max\n"}, {"batch/memory.current", bytes(kMB)}}},
+         system},
+        {"cgroup v1",
+         {lots,
+          "12:pids:/x\n4:cpu,memory:/session\n0::/\n",
+          {{"memory/session/memory.limit_in_bytes", bytes(room + kMB)},
+           {"memory/session/memory.usage_in_bytes", bytes(kMB)}}},
+         group},
+    };
+    for (const StagedCase& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (below ? " below" : " above"));
+      const std::string refusal =
+          "the call's arrays need up to 65 MB of memory, but the process can write only " +
+          std::to_string(room >> 20) + " MB more " + c.bound;
+      for (int outputs : {1, 2}) {
+        EXPECT_EXIT(callTilmar(outputs, 0, &c, below ? refusal.c_str() : nullptr),
+                    ::testing::ExitedWithCode(0), "");
+      }
+    }
+  }
 }
 
 }  // namespace

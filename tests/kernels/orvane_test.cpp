@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "fixtures/records.h"
@@ -130,6 +131,24 @@ TEST(RootModulusKernels, CountsBeyondTheInt32RangeFailWithoutReadingTheData) {
   for (Kernel kernel : {orvane, orvanen}) {
     RuntimeError error = captureError([&] { kernel(&root, longest.get(), 2147483647.0); });
     EXPECT_STREQ("EMLRT:runTime:SizeOverflow", error.identifier);
+  }
+}
+
+TEST(RootModulusKernels, ACompanionMatrixBeyondTheLargestCapacityIsToldInTheCallersTerms) {
+  // 40000 roots: the 40000-by-40000 companion matrix's storage would double
+  // to 2^31 elements.
+  std::vector<double> parvec(40000, 0.0);
+  parvec.back() = 0.5;
+  for (Kernel kernel : {orvane, orvanen}) {
+    RuntimeError error = failure(kernel, parvec, 40000);
+    EXPECT_STREQ("EMLRT:runTime:SizeOverflow", error.identifier);
+    const std::string expected =
+        "A period of parvec has p = 40000 coefficients: its polynomial's companion matrix, one "
+        "row and column per root, grows by doubling its storage from 16 elements, which passes "
+        "2147483647 elements beyond 32768 roots (a period's polynomial may have at most 32768 "
+        "roots after its leading and trailing zeros).\nGrowing the companion matrix to "
+        "1600000000 elements needs a capacity of 2147483648";
+    EXPECT_EQ(expected, std::string(error.message).substr(0, expected.size()));
   }
 }
 

@@ -235,16 +235,32 @@ TEST(Tilmar, FailuresEndAtTheirSitesInTableOrder) {
   EXPECT_EQ(INT32_MAX, bounds.arguments[1].integer);
 }
 
-TEST(Tilmar, TheLargestPeriodCountPassesTheSizeTestAndFailsOnlyAtGrowth) {
-  // 46340^2 elements pass the T*T test but not the capacity doubling.
-  RuntimeError error = failure(std::vector<double>(46340, 0.1), 1.0);
-  testing_support::expectError(error,
-                               {"EMLRT:runTime:SizeOverflow", "tilmar", 1, 25, {{"tilmar", 5}}});
-  EXPECT_EQ(0, std::strncmp(error.message,
-                            "Growing B to 2147395600 elements needs a capacity of 2147483648, "
-                            "above the maximum of 2147483647.\n",
-                            98))
-      << error.message;
+TEST(Tilmar, PeriodCountsWhoseOutputsGrowBeyondTheLargestCapacityAreToldInTheCallersTerms) {
+  // T*T passes the size test up to 46340, but the outputs' storage doubles
+  // from 16 elements and passes 2147483647 once T passes 32768; nothing is
+  // allocated for them.
+  struct Case {
+    int32_t periods;
+    const char* growth;
+  };
+  const Case cases[] = {
+      {32769, "Growing B to 1073807361 elements needs a capacity of 2147483648"},
+      {40000, "Growing B to 1600000000 elements needs a capacity of 2147483648"},
+      {46340, "Growing B to 2147395600 elements needs a capacity of 2147483648"},
+  };
+  for (const Case& c : cases) {
+    RuntimeError error = failure(std::vector<double>(size_t(c.periods), 0.1), 1.0);
+    testing_support::expectError(error,
+                                 {"EMLRT:runTime:SizeOverflow", "tilmar", 1, 25, {{"tilmar", 5}}});
+    const std::string first = "phivec has " + std::to_string(c.periods) +
+                              " elements in periods of s = 1, so T = " +
+                              std::to_string(c.periods) +
+                              " periods: the T-by-T outputs Xbeta and B grow by doubling their "
+                              "storage from 16 elements, which passes 2147483647 elements once "
+                              "T passes 32768 (T may be at most 32768).\n";
+    EXPECT_EQ(first + c.growth + ", above the maximum of 2147483647.",
+              std::string(error.message).substr(0, first.size() + std::strlen(c.growth) + 34));
+  }
 }
 
 TEST(Tilmar, WeightRowBeyondTheInt32RangeIsRejectedBeforeAnyAllocation) {

@@ -311,6 +311,25 @@ TEST(Tilmarn, InputFailuresEndAtTheirSitesInTableOrder) {
   for (const FailureCase& c : cases) expectFailure(c);
 }
 
+TEST(Tilmarn, RowCountsWhoseOutputsGrowBeyondTheLargestCapacityAreToldInTheCallersTerms) {
+  // T*T passes the size test up to 46340, but the outputs' storage doubles
+  // from 16 elements and passes 2147483647 once T passes 32768.
+  for (int32_t rows : {32769, 40000}) {
+    Result r;
+    RuntimeError error = captureError([&] { run(shapes(rows, 1, 0, 1, 0, 0), r); });
+    testing_support::expectError(
+        error, {"EMLRT:runTime:SizeOverflow", "tilmarn", 1, 33, {{"tilmarn", 6}}});
+    const std::string expected =
+        "phimat has " + std::to_string(rows) +
+        " rows: the T-by-T outputs Xbeta and B grow by doubling their storage from 16 "
+        "elements, which passes 2147483647 elements once T passes 32768 (size(phimat, 1) may "
+        "be at most 32768).\nGrowing B to " +
+        std::to_string(int64_t(rows) * rows) +
+        " elements needs a capacity of 2147483648, above the maximum of 2147483647.";
+    EXPECT_EQ(expected, std::string(error.message).substr(0, expected.size()));
+  }
+}
+
 TEST(Tilmarn, CountsBeyondTheInt32RangeAreRejectedBeforeAnyExtentIsSet) {
   const double big = 2147483648.0;
   auto overflow = [](int line, int column) {

@@ -4,6 +4,8 @@
 // leaves its inputs untouched and nothing alive, and the module works on.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
@@ -95,6 +97,39 @@ TEST_P(BadInputs, EveryArgumentPositionAndValue) {
   }
   reliability::recordFigure(entry().word, "bad_inputs", tried);
   reliability::recordFigure(entry().word, "left_alive", mexhostLiveAllocations() - liveAtStart);
+}
+
+// Every error the table's calls and bad inputs reach is listed in the
+// module's help under its identifier, and opens with a sentence in the
+// caller's terms, never one that calls its check an internal guard.
+TEST_P(BadInputs, EveryReachableErrorIsListedInTheHelpAndToldInTheCallersTerms) {
+  std::ifstream file(std::string(TVP_HELP_DIR) + "/" + entry().word + "_mex.m");
+  const std::string help{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_FALSE(help.empty()) << "no help for " << entry().word;
+  struct Call {
+    std::string what;
+    std::vector<reliability::ArgumentValue> arguments;
+    int nlhs;
+  };
+  std::vector<Call> calls;
+  for (const reliability::CallCase& c : entry().cases) calls.push_back({c.name, c.arguments, c.nlhs});
+  const reliability::CallCase& base = entry().cases.front();
+  for (const reliability::BadInput& bad : reliability::badInputs(entry())) {
+    Call call{entry().arguments[size_t(bad.position)].name + std::string(" ") + bad.variant,
+              base.arguments, base.nlhs};
+    call.arguments[size_t(bad.position)] = bad.value;
+    calls.push_back(call);
+  }
+  for (const Call& call : calls) {
+    Inputs inputs;
+    reliability::addArguments(inputs, call.arguments);
+    const CallOutcome outcome = testing_support::settle(module.call(call.nlhs, inputs.list()));
+    if (outcome.identifier.empty()) continue;
+    EXPECT_NE(std::string::npos, help.find("%     " + outcome.identifier + "\n"))
+        << call.what << ": the help does not list " << outcome.identifier;
+    EXPECT_EQ(std::string::npos, outcome.message.find("internal guard"))
+        << call.what << ": " << outcome.message;
+  }
 }
 
 TEST_P(BadInputs, WrongArgumentCounts) {
