@@ -9,15 +9,6 @@
 
 #include "runtime/types.h"
 
-// The 2-norm of count entries x[0], x[stride], ..., summed in order after
-// an exact power-of-two scaling that keeps every square a normal double.
-real_T scaledNorm(const real_T* x, int32_T count, int32_T stride);
-
-// Elementary reflector H = I - tau [1; v] [1; v]' of the given order with
-// H y = [beta; 0] for y = [alpha; x] in y[0..order-1]: y[0] is overwritten
-// with beta and the rest with v. Returns tau, 0 when x is already zero.
-real_T householderReflector(int32_T order, real_T* y);
-
 // Permutes and scales the order x order matrix a in place so that its
 // eigenvalues are computed more accurately: rows and columns that isolate
 // an eigenvalue are moved out of the block *ilo..*ihi, which is then

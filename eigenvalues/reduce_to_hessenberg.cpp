@@ -12,6 +12,7 @@
 // the start), and the reflectors and products skip the rows known to be
 // zero. The profile is kept in `work` as doubles beside the product's
 // vector. Cannot fail.
+#include "eigenvalues/householder_reflector.h"
 #include "eigenvalues/real_eigenvalue_steps.h"
 
 namespace {
