@@ -31,7 +31,9 @@ constexpr real_T kFactor = 0.95;
 struct Matrix {
   real_T* a;
   int32_T ld;
-  real_T& operator()(int32_T i, int32_T j) const { return a[(i - 1) + (j - 1) * ld]; }
+  real_T& operator()(int32_T i, int32_T j) const {
+    return a[(i - 1) + static_cast<int64_t>(j - 1) * ld];
+  }
 };
 
 // Swaps rows and columns j and m: the columns over rows 1..last, the rows
@@ -124,7 +126,7 @@ void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scal
       const real_T inverse = 1.0 / f;
       accumulated *= f;
       changed = true;
-      for (int32_T j = 0; j < size; ++j) row[j * ld] *= inverse;
+      for (int64_t j = 0; j < size; ++j) row[j * ld] *= inverse;
       for (int32_T j = 0; j < size; ++j) column[j] *= f;
     }
   }

@@ -33,7 +33,9 @@ constexpr int64_t kExceptionalEvery = 10;
 struct Matrix {
   real_T* a;
   int32_T ld;
-  real_T& operator()(int32_T i, int32_T j) const { return a[(i - 1) + static_cast<int64_t>(j - 1) * ld]; }
+  real_T& operator()(int32_T i, int32_T j) const {
+    return a[(i - 1) + static_cast<int64_t>(j - 1) * ld];
+  }
 };
 
 real_T largerOf(real_T x, real_T y) { return x > y ? x : y; }
@@ -189,7 +191,8 @@ bool hessenbergEigenvalues(real_T* data, int32_T ld, int32_T ilo, int32_T ihi, r
         if (three) {
           const real_T v3 = v[2];
           const real_T t3 = t1 * v3;
-          for (real_T *x = &h(k, k), *end = &h(k, i + 1); x != end; x += ld) {
+          for (int32_T j = k; j <= i; ++j) {
+            real_T* const x = &h(k, j);
             const real_T sum = x[0] + v2 * x[1] + v3 * x[2];
             x[0] = x[0] - sum * t1;
             x[1] = x[1] - sum * t2;
@@ -204,7 +207,8 @@ bool hessenbergEigenvalues(real_T* data, int32_T ld, int32_T ilo, int32_T ihi, r
             c2[j] = c2[j] - sum * t3;
           }
         } else {
-          for (real_T *x = &h(k, k), *end = &h(k, i + 1); x != end; x += ld) {
+          for (int32_T j = k; j <= i; ++j) {
+            real_T* const x = &h(k, j);
             const real_T sum = x[0] + v2 * x[1];
             x[0] = x[0] - sum * t1;
             x[1] = x[1] - sum * t2;

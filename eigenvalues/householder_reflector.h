@@ -18,7 +18,7 @@ inline real_T scaledNorm(const real_T* x, int32_T count, int32_T stride,
   real_T largest = 0.0;
   real_T sum = 0.0;
   for (int32_T k = 0; k < count; ++k) {
-    const real_T v = x[k * stride];
+    const real_T v = x[static_cast<int64_t>(k) * stride];
     const real_T a = std::fabs(v);
     if (a > largest) largest = a;
     sum += v * v;
@@ -29,7 +29,7 @@ inline real_T scaledNorm(const real_T* x, int32_T count, int32_T stride,
   const real_T scale = largest > 0x1p500 ? 0x1p-600 : 0x1p600;
   sum = 0.0;
   for (int32_T k = 0; k < count; ++k) {
-    const real_T s = x[k * stride] * scale;
+    const real_T s = x[static_cast<int64_t>(k) * stride] * scale;
     sum += s * s;
   }
   return std::sqrt(sum) * (largest > 0x1p500 ? 0x1p600 : 0x1p-600);
