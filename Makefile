@@ -94,7 +94,7 @@ bench: build
 	  --eval "addpath('build/octave', 'build/bench', 'bench/octave'); whole_calls('build/bench/octave.md')"
 	cmake -DDOC=docs/performance.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
 	  -P bench/update_performance.cmake
-	/usr/bin/python3 bench/companion_numpy.py > build/bench/companion_numpy.txt
+	OPENBLAS_NUM_THREADS=1 /usr/bin/python3 bench/companion_numpy.py > build/bench/companion_numpy.txt
 	OPENBLAS_NUM_THREADS=1 build/bench/companion_cost build/bench/companion_numpy.txt build/bench/companion.md
 	cmake -DDOC=docs/performance.md -DSECTION=companion -DTABLES=build/bench/companion.md \
 	  -P bench/update_performance.cmake

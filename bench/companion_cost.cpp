@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
   out << "\n**companion eigenvalues against LAPACK, per period**\n\n"
       << "Time-stamp-counter cycles (" << rateText << " per ns) per period, the median of "
       << kRounds << " rounds over T periods; the ratio is this project's over dgeev's. numpy: "
-      << "`linalg.eigvals` on the stack of T matrices and the largest modulus of each, best of "
-      << "7 runs.\n\n"
+      << "`linalg.eigvals` on the stack of T matrices and the largest modulus of each, the "
+      << "median of 15 runs.\n\n"
       << "| n | p | n p | T | this project | dgeev, no vectors | ratio | target | "
          "numpy eigvals, stacked |\n"
       << "|---|---|---|---|---|---|---|---|---|\n";

@@ -6,7 +6,8 @@ peer a Python user would pick: prints one line per shape,
 The matrices are drawn as bench/companion_periods.h draws them (uniform
 lags scaled by 1.2 / (sqrt(n) p)), with numpy's generator; the time is that
 of numpy.linalg.eigvals on the (T, N, N) stack and the largest modulus
-per period, the best of several runs.
+per period, the median of 15 runs (as bench/companion_cost.cpp takes its
+rounds).
 
   /usr/bin/python3 bench/companion_numpy.py > build/bench/companion_numpy.txt
 """
@@ -35,12 +36,12 @@ def main():
     for n, p in SHAPES:
         count = periods(n * p)
         matrices = stack(n, p, count, rng)
-        best = float("inf")
-        for _ in range(7):
+        runs = []
+        for _ in range(15):
             start = time.perf_counter()
             numpy.abs(numpy.linalg.eigvals(matrices)).max(axis=1)
-            best = min(best, time.perf_counter() - start)
-        print(n, p, best / count)
+            runs.append(time.perf_counter() - start)
+        print(n, p, sorted(runs)[len(runs) // 2] / count)
 
 
 if __name__ == "__main__":
