@@ -19,9 +19,9 @@ struct CompanionShape {
   int p;
 };
 inline const std::vector<CompanionShape>& companionShapes() {
-  static const std::vector<CompanionShape> shapes = {
-      {1, 2}, {2, 1}, {1, 4}, {2, 2}, {2, 3}, {3, 2}, {2, 4}, {4, 2},
-      {3, 4}, {4, 3}, {4, 5}, {4, 10}, {8, 5}};
+  static const std::vector<CompanionShape> shapes = {{1, 2}, {2, 1},  {1, 4}, {2, 2}, {2, 3},
+                                                     {3, 2}, {2, 4},  {4, 2}, {3, 4}, {4, 3},
+                                                     {4, 5}, {4, 10}, {8, 5}};
   return shapes;
 }
 

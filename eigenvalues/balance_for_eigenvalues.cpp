@@ -28,30 +28,20 @@ constexpr real_T kSafeMin2 = 0x1p-969;  // kSafeMin1 * 2
 constexpr real_T kSafeMax2 = 0x1p969;
 constexpr real_T kFactor = 0.95;
 
-struct Matrix {
-  real_T* a;
-  int32_T ld;
-  real_T& operator()(int32_T i, int32_T j) const {
-    return a[(i - 1) + static_cast<int64_t>(j - 1) * ld];
-  }
-};
-
 // Swaps rows and columns j and m: the columns over rows 1..last, the rows
 // over columns first..order.
-void exchange(const Matrix& a, int32_T order, int32_T j, int32_T m, int32_T first, int32_T last) {
+void exchange(const OneBasedMatrix& a, int32_T order, int32_T j, int32_T m, int32_T first,
+              int32_T last) {
   if (j == m) return;
   for (int32_T i = 1; i <= last; ++i) std::swap(a(i, j), a(i, m));
   for (int32_T i = first; i <= order; ++i) std::swap(a(j, i), a(m, i));
 }
 
-real_T largerOf(real_T x, real_T y) { return x > y ? x : y; }
-real_T smallerOf(real_T x, real_T y) { return x < y ? x : y; }
-
 }  // namespace
 
 void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scale, int32_T* ilo,
                            int32_T* ihi) {
-  const Matrix a{data, ld};
+  const OneBasedMatrix a{data, ld};
   int32_T k = 1;
   int32_T l = order;
 

@@ -30,19 +30,9 @@ constexpr real_T kExceptional1 = 0.75;
 constexpr real_T kExceptional2 = -0.4375;
 constexpr int64_t kExceptionalEvery = 10;
 
-struct Matrix {
-  real_T* a;
-  int32_T ld;
-  real_T& operator()(int32_T i, int32_T j) const {
-    return a[(i - 1) + static_cast<int64_t>(j - 1) * ld];
-  }
-};
-
-real_T largerOf(real_T x, real_T y) { return x > y ? x : y; }
-real_T smallerOf(real_T x, real_T y) { return x < y ? x : y; }
-
 // Whether h(k, k-1) can be set to zero, within the block ilo..ihi.
-bool negligibleSubdiagonal(const Matrix& h, int32_T k, int32_T ilo, int32_T ihi, real_T smallNum) {
+bool negligibleSubdiagonal(const OneBasedMatrix& h, int32_T k, int32_T ilo, int32_T ihi,
+                           real_T smallNum) {
   const real_T sub = std::fabs(h(k, k - 1));
   if (sub <= smallNum) return true;
   real_T tst = std::fabs(h(k - 1, k - 1)) + std::fabs(h(k, k));
@@ -93,7 +83,7 @@ Shifts shiftsOf(real_T h11, real_T h12, real_T h21, real_T h22) {
 
 bool hessenbergEigenvalues(real_T* data, int32_T ld, int32_T ilo, int32_T ihi, real_T* wrOut,
                            real_T* wiOut, int64_t iterationLimit) {
-  const Matrix h{data, ld};
+  const OneBasedMatrix h{data, ld};
   real_T* const wr = wrOut - 1;
   real_T* const wi = wiOut - 1;
   if (ilo > ihi) return true;
@@ -159,9 +149,9 @@ bool hessenbergEigenvalues(real_T* data, int32_T ld, int32_T ilo, int32_T ihi, r
         v[2] = v[2] / s;
         if (m == l) break;
         const real_T h00 = std::fabs(h(m, m - 1)) * (std::fabs(v[1]) + std::fabs(v[2]));
-        const real_T h01 = kUlp * std::fabs(v[0]) *
-                           (std::fabs(h(m - 1, m - 1)) + std::fabs(h(m, m)) +
-                            std::fabs(h(m + 1, m + 1)));
+        const real_T h01 =
+            kUlp * std::fabs(v[0]) *
+            (std::fabs(h(m - 1, m - 1)) + std::fabs(h(m, m)) + std::fabs(h(m + 1, m + 1)));
         if (h00 <= h01) break;
       }
 

@@ -9,6 +9,20 @@
 
 #include "runtime/types.h"
 
+// A column-major matrix with leading dimension ld, indexed from 1.
+struct OneBasedMatrix {
+  real_T* a;
+  int32_T ld;
+  real_T& operator()(int32_T i, int32_T j) const {
+    return a[(i - 1) + static_cast<int64_t>(j - 1) * ld];
+  }
+  // Column j, such that column(j)[i] is entry (i, j).
+  real_T* column(int32_T j) const { return a + static_cast<int64_t>(j - 1) * ld - 1; }
+};
+
+inline real_T largerOf(real_T x, real_T y) { return x > y ? x : y; }
+inline real_T smallerOf(real_T x, real_T y) { return x < y ? x : y; }
+
 // Permutes and scales the order x order matrix a in place so that its
 // eigenvalues are computed more accurately: rows and columns that isolate
 // an eigenvalue are moved out of the block *ilo..*ihi, which is then
@@ -45,5 +59,5 @@ inline int64_t hessenbergIterationLimit(int32_T order) {
 // wi(ilo..ihi) (1-based). Only the active block is transformed. Returns
 // false when the iteration has not converged after `iterationLimit`
 // iterations for some eigenvalue.
-bool hessenbergEigenvalues(real_T* h, int32_T ld, int32_T ilo, int32_T ihi, real_T* wr,
-                           real_T* wi, int64_t iterationLimit);
+bool hessenbergEigenvalues(real_T* h, int32_T ld, int32_T ilo, int32_T ihi, real_T* wr, real_T* wi,
+                           int64_t iterationLimit);
