@@ -19,7 +19,7 @@ function whole_calls(markdown_path)
     ours = seconds_per_call(c.module);
     theirs = seconds_per_call(c.interpreted);
     rows(end + 1, :) = {section, c.inputs, 'interpreted Octave', format_seconds(theirs), ...
-                        theirs / ours, 50, true};
+                        theirs / ours, c.target, true};
     if ~isempty(c.ceiling)
       least = seconds_per_call(c.ceiling);
       ceilings(end + 1, :) = {ceiling_section, c.inputs, c.ceiling_anchor, ...
@@ -84,13 +84,18 @@ function cases = interpreted_cases()
 
   % A time-varying VAR's path as a sampler draws it: n = 3 variables, p = 2
   % lags, T = 200 quarters, every period stable.
+  % The interpreted loop spends much of its time in eig's own compiled
+  % code, so no speed-up target of the interpreted-code kind applies: the
+  % per-period kernel benchmark against dgeev holds these modules' target.
   A = var_path(3, 2, 200);
   cases{end + 1} = make_case('tvvar_maxmod_mex', 'tvvar_maxmod_mex, n = 3, p = 2, T = 200', ...
                              @() column(second_of_two(@tvvar_maxmod_mex, A, 2)), ...
                              @() column(second_of_two(@tvvar_maxmod_interpreted, A, 2)));
+  cases{end}.target = NaN;
   cases{end + 1} = make_case('tvvar_stable_mex', 'tvvar_stable_mex, n = 3, p = 2, T = 200', ...
                              @() both_of_two(@tvvar_stable_mex, A, 2), ...
                              @() both_of_two(@tvvar_stable_interpreted, A, 2));
+  cases{end}.target = NaN;
 end
 
 % Random lags of T periods, n x (n*p) x T, each period's companion matrix
@@ -128,6 +133,7 @@ end
 % module can avoid, and what that call is.
 function c = make_case(name, inputs, module, interpreted, ceiling, ceiling_anchor)
   c = struct('name', name, 'inputs', inputs);
+  c.target = 50;
   c.module = module;
   c.interpreted = interpreted;
   c.ceiling = [];
