@@ -64,7 +64,8 @@ template <typename... Word>
                         {list, int32_T(sizeof...(Word)), wordCount});
 }
 
-// The same for an error whose text its kernel holds.
+// The same for an error whose text its kernel holds; `site` is null for
+// an error of the gateway, which has none.
 template <typename... Word>
 [[noreturn]] void raiseIdentifiedError(const CallFrame* frame, const ErrorSiteInfo* site,
                                        const IdentifiedMessage& message, int32_T wordCount,

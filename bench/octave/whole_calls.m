@@ -19,14 +19,14 @@ function whole_calls(markdown_path)
     ours = seconds_per_call(c.module);
     theirs = seconds_per_call(c.interpreted);
     rows(end + 1, :) = {section, c.inputs, 'interpreted Octave', format_seconds(theirs), ...
-                        theirs / ours, 50, true};
+                        theirs / ours, c.target, true};
     if ~isempty(c.ceiling)
       least = seconds_per_call(c.ceiling);
       ceilings(end + 1, :) = {ceiling_section, c.inputs, c.ceiling_anchor, ...
                               format_seconds(least), theirs / least, NaN, true};
     end
   end
-  rows = [rows; ceilings];
+  rows = [rows; ceilings; early_stop_rows()];
 
   section = 'Cheap calls in Octave against a trivial MEX call';
   for c = cheap_cases()
@@ -81,12 +81,59 @@ function cases = interpreted_cases()
   cases{end + 1} = make_case('vendrikn_mex', 'vendrikn_mex, h = 40, ne = T = 200', ...
                              @() column(vendrikn_mex(postphi, postfhi, eplus, 40, ystar)), ...
                              @() column(vendrik_interpreted(postphi, postfhi, eplus, 40, ystar)));
+
+  % A time-varying VAR's path as a sampler draws it: n = 3 variables, p = 2
+  % lags, T = 200 quarters, every period stable.
+  % The interpreted loop spends much of its time in eig's own compiled
+  % code, so no speed-up target of the interpreted-code kind applies: the
+  % per-period kernel benchmark against dgeev holds these modules' target.
+  A = var_path(3, 2, 200);
+  cases{end + 1} = make_case('tvvar_maxmod_mex', 'tvvar_maxmod_mex, n = 3, p = 2, T = 200', ...
+                             @() column(second_of_two(@tvvar_maxmod_mex, A, 2)), ...
+                             @() column(second_of_two(@tvvar_maxmod_interpreted, A, 2)));
+  cases{end}.target = NaN;
+  cases{end + 1} = make_case('tvvar_stable_mex', 'tvvar_stable_mex, n = 3, p = 2, T = 200', ...
+                             @() both_of_two(@tvvar_stable_mex, A, 2), ...
+                             @() both_of_two(@tvvar_stable_interpreted, A, 2));
+  cases{end}.target = NaN;
+end
+
+% Random lags of T periods, n x (n*p) x T, each period's companion matrix
+% scaled to spectral radius 0.9.
+function A = var_path(n, p, T)
+  A = randn(n, n * p, T) / sqrt(n * p);
+  below = [eye(n * (p - 1)), zeros(n * (p - 1), n)];
+  for t = 1:T
+    radius = max(abs(eig([A(:, :, t); below])));
+    A(:, :, t) = A(:, :, t) .* (0.9 / radius) .^ kron(1:p, ones(n, n));
+  end
+end
+
+% The early stop of tvvar_stable_mex: a path whose k-th period is the
+% first to fail costs about k periods. Each row times the path of T = 200
+% stable periods against the same path with period k made explosive; the
+% ratio is about T / k, and the target half that. At k = 1 the call's own
+% cost, about that of a few periods, bounds the ratio: no target there.
+function rows = early_stop_rows()
+  A = var_path(3, 2, 200);
+  whole = seconds_per_call(@() tvvar_stable_mex(A, 2));
+  rows = cell(0, 7);
+  for k = [1, 20, 100]
+    B = A;
+    B(:, 1:3, k) = 2 * eye(3);
+    early = seconds_per_call(@() tvvar_stable_mex(B, 2));
+    rows(end + 1, :) = {'The early stop of tvvar_stable_mex: the whole stable path against a first failure at period k', ...
+                        sprintf('n = 3, p = 2, T = 200, fails at k = %d', k), ...
+                        'the stable path of 200 periods', format_seconds(whole), whole / early, ...
+                        ternary(k > 1, 0.5 * 200 / k, NaN), true};
+  end
 end
 
 % A case may name a ceiling: a call that does only the part of the job no
 % module can avoid, and what that call is.
 function c = make_case(name, inputs, module, interpreted, ceiling, ceiling_anchor)
   c = struct('name', name, 'inputs', inputs);
+  c.target = 50;
   c.module = module;
   c.interpreted = interpreted;
   c.ceiling = [];
@@ -101,6 +148,15 @@ end
 % tilmar_mex asks for both weight matrices.
 function x = first_of_two(f, a, b)
   [x, ~] = f(a, b);
+end
+
+function y = second_of_two(f, a, b)
+  [~, y] = f(a, b);
+end
+
+function x = both_of_two(f, a, b)
+  [x1, x2] = f(a, b);
+  x = [x1; x2];
 end
 
 % Positive AR coefficients summing to 0.6 in every period, so that the

@@ -72,6 +72,10 @@ const std::vector<ModuleSources>& modules() {
         "runtime/identified_errors.cpp"}},
       {{"forecast/vendrik.cpp", "forecast/vendrikn.cpp"},
        {"forecast/forecast_sites.h", "forecast/sum.cpp", "runtime/identified_errors.cpp"}},
+      {{"tvvar/tvvar_maxmod.cpp"},
+       {"tvvar/tvvar_maxmod.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
+      {{"tvvar/tvvar_stable.cpp"},
+       {"tvvar/tvvar_stable.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
   };
   return all;
 }
