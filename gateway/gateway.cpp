@@ -42,8 +42,9 @@ bool runCall(ModuleInstance& module, UnmarshallingFunction api, int nlhs, mxArra
                           definition.inputCount, kTextArgumentClass, wordLength, definition.word);
     }
     if (nrhs < required || nrhs > definition.inputCount) {
-      raiseIdentifiedError(&frame, nullptr, kInputRange, 8, kInt32ArgumentClass, required,
-                           kInt32ArgumentClass, definition.inputCount, kTextArgumentClass, wordLength, definition.word);
+      raiseIdentifiedError(&frame, nullptr, kInputRange, 7, kInt32ArgumentClass, required,
+                           kInt32ArgumentClass, definition.inputCount, kTextArgumentClass,
+                           wordLength, definition.word);
     }
     if (nlhs > definition.outputCount) {
       emlrtErrMsgIdAndTxt(&frame, "EMLRT:runTime:TooManyOutputArguments", 3, kTextArgumentClass,
