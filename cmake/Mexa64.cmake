@@ -6,16 +6,22 @@
 set(TVP_MEXA64_DIR ${CMAKE_BINARY_DIR}/glnxa64)
 
 # MATLAB loads its own, older libstdc++ first, so a module that needed a
-# newer one would not load: libstdc++ and libgcc are linked into each
-# module, hidden by its export list, and only the parts it uses are kept.
+# newer one would not load: libstdc++ and libgcc's helpers are linked into
+# each module, hidden by its export list, and only the parts it uses are
+# kept. The unwinder is not among them: the module takes the process's
+# one libgcc_s.so.1 (part of every Linux system MATLAB runs on), whose
+# names it needs (the unwinder's, a few arithmetic helpers) are versioned
+# GCC_3.0 to GCC_4.2.0.
+# An unwinder of the module's own sets up its register table on its own
+# first throw only, so an error of the host's unwinding through the
+# module's frames before that aborted the process; and two unwinders that
+# handle one exception would have to agree on a layout private to each.
 # The oldest C library among the systems MATLAB supports is 2.28: the
-# names that this C library's headers, libstdc++ and libgcc bind to newer
-# versions are wrapped (runtime/glibc_baseline.cpp), and the libraries that
-# held the threading and dynamic-loading calls before the C library took
-# them in are named, so that those calls resolve on such systems too.
-set(TVP_MEXA64_LINK_OPTIONS -static-libstdc++ -static-libgcc LINKER:--gc-sections
-    LINKER:--wrap=pthread_once LINKER:--wrap=__pthread_key_create
-    LINKER:--wrap=_dl_find_object
+# flag libstdc++ reads from newer ones is the module's own
+# (runtime/glibc_baseline.cpp), and the libraries that held the threading
+# and dynamic-loading calls before the C library took them in are named,
+# so that those calls resolve on such systems too.
+set(TVP_MEXA64_LINK_OPTIONS -static-libstdc++ -shared-libgcc LINKER:--gc-sections
     LINKER:--push-state,--no-as-needed -l:libdl.so.2 -l:libpthread.so.0 LINKER:--pop-state)
 add_library(tvp_glibc_baseline OBJECT ${PROJECT_SOURCE_DIR}/runtime/glibc_baseline.cpp)
 

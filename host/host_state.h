@@ -17,6 +17,15 @@ void release(void* storage);
 
 void resetAllocationCount();
 
+// MATLAB's failure mode (mexhostUseMatlabFailures): the null a refused
+// module allocation returns, or the host's out-of-memory error in that
+// mode; the charge of an array's creation, which can fail there.
+bool matlabFailures();
+void* refuseAllocation();
+void chargeArrayCreation();
+// An array that became another's field or cell is no longer the call's own.
+void noteArrayAdopted(const mxArray* array);
+
 void noteArrayCreated(const mxArray* array);
 void noteArrayDestroyed(const mxArray* array);
 
@@ -39,3 +48,14 @@ struct HostError {
 }
 
 }  // namespace mexhost
+
+// Between the host's libraries (libmex calls them in libmx).
+extern "C" {
+// Charges a host call that can fail in MATLAB's mode (mexCallMATLAB) and
+// raises `identifier` when it is the armed one.
+LIBMX_API void mexhostChargeHostCall(const char* identifier, const char* message);
+// The gateway call under way: one ending by error gives back, in MATLAB's
+// mode, every block and array allocated during it that it did not return.
+LIBMX_API void mexhostEnterCall(void);
+LIBMX_API void mexhostLeaveCall(bool failed);
+}

@@ -79,6 +79,16 @@ int callError(int inputCount, mxArray* inputs[]) {
                  textOf(mxGetField(inputs[0], 0, "message")));
 }
 
+// The error a failing callee raises: a warning that the user made an error
+// raises the warning's own identifier.
+std::string calleeErrorId(const std::string& name, int inputCount, mxArray* inputs[]) {
+  if (name == "warning" && inputCount >= 1) {
+    if (mxIsStruct(inputs[0])) return textOf(mxGetField(inputs[0], 0, "Identifier"));
+    if (mxIsChar(inputs[0])) return textOf(inputs[0]);
+  }
+  return "MATLAB:" + name + ":failed";
+}
+
 }  // namespace
 
 namespace mexhost {
@@ -122,6 +132,9 @@ int mexPrintf(const char* format, ...) {
 int mexCallMATLAB(int outputCount, mxArray* outputs[], int inputCount, mxArray* inputs[],
                   const char* functionName) {
   std::string name(functionName);
+  // In MATLAB's mode the callee can fail, which ends the call.
+  mexhostChargeHostCall(calleeErrorId(name, inputCount, inputs).c_str(),
+                        ("The call of " + name + " failed.").c_str());
   if (name == "message") return callMessage(outputCount, outputs, inputCount, inputs);
   if (name == "warning") return callWarning(inputCount, inputs);
   if (name == "error") return callError(inputCount, inputs);
@@ -154,12 +167,16 @@ int mexhostCall(mexhostGateway gateway, int nlhs, mxArray* plhs[], int nrhs,
                 const mxArray* prhs[]) {
   mexhostGateway outer = runningGateway;
   runningGateway = gateway;
+  mexhostEnterCall();
   try {
     gateway(nlhs, plhs, nrhs, prhs);
     runningGateway = outer;
+    mexhostLeaveCall(false);
     return 0;
   } catch (const mexhost::HostError& error) {
     runningGateway = outer;
+    for (int k = 0; k < (nlhs > 1 ? nlhs : 1); ++k) plhs[k] = nullptr;  // given back below
+    mexhostLeaveCall(true);
     GatewayState& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     s.lastErrorId = error.identifier;
