@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -89,6 +90,32 @@ std::string calleeErrorId(const std::string& name, int inputCount, mxArray* inpu
   return "MATLAB:" + name + ":failed";
 }
 
+struct GatewayCall {
+  mexhostGateway gateway;
+  int nlhs;
+  mxArray** plhs;
+  int nrhs;
+  const mxArray** prhs;
+};
+
+void runGatewayCall(void* argument) {
+  const GatewayCall& call = *static_cast<GatewayCall*>(argument);
+  call.gateway(call.nlhs, call.plhs, call.nrhs, call.prhs);
+}
+
+// Keeps the error that ended a call, whose results are given back with
+// the rest of what it allocated.
+int endByError(const GatewayCall& call, mexhostGateway outer, const mexhost::HostError& error) {
+  runningGateway = outer;
+  for (int k = 0; k < (call.nlhs > 1 ? call.nlhs : 1); ++k) call.plhs[k] = nullptr;
+  mexhostLeaveCall(true);
+  GatewayState& s = state();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.lastErrorId = error.identifier;
+  s.lastErrorMessage = error.message;
+  return 1;
+}
+
 }  // namespace
 
 namespace mexhost {
@@ -165,23 +192,19 @@ void mexhostRunExitFunctions(mexhostGateway gateway) {
 
 int mexhostCall(mexhostGateway gateway, int nlhs, mxArray* plhs[], int nrhs,
                 const mxArray* prhs[]) {
+  GatewayCall call{gateway, nlhs, plhs, nrhs, prhs};
   mexhostGateway outer = runningGateway;
   runningGateway = gateway;
   mexhostEnterCall();
   try {
-    gateway(nlhs, plhs, nrhs, prhs);
+    std::unique_ptr<mexhost::HostError> stopped(
+        static_cast<mexhost::HostError*>(mexhostGuardedCall(runGatewayCall, &call)));
+    if (stopped) return endByError(call, outer, *stopped);
     runningGateway = outer;
     mexhostLeaveCall(false);
     return 0;
   } catch (const mexhost::HostError& error) {
-    runningGateway = outer;
-    for (int k = 0; k < (nlhs > 1 ? nlhs : 1); ++k) plhs[k] = nullptr;  // given back below
-    mexhostLeaveCall(true);
-    GatewayState& s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
-    s.lastErrorId = error.identifier;
-    s.lastErrorMessage = error.message;
-    return 1;
+    return endByError(call, outer, error);
   }
 }
 

@@ -39,18 +39,35 @@ void PrintTo(const SweptCall& swept, std::ostream* out) {
   *out << swept.module->word << " " << swept.call->name;
 }
 
-// How one faulted run ended: its checks passed and the failure was
-// reached, or they passed and the call made fewer host calls than that.
-constexpr int kReached = 0;
-constexpr int kPastLastCall = 2;
-constexpr int kChecksFailed = 1;
+// What a run in a fresh process reports: whether its checks passed and
+// the armed failure was reached, and how many host calls its first and
+// second call made.
+struct RunReport {
+  bool checksPassed;
+  bool reached;
+  int64_t firstCalls;
+  int64_t secondCalls;
+};
 
-// Loads the module, fails its nth host call, then calls it once more.
-int faultedRun(const SweptCall& swept, int n) {
+testing_support::CallOutcome countedCall(const mexhost::ModuleFile& module, const CallCase& call,
+                                         const testing_support::Inputs& inputs,
+                                         int64_t& hostCalls) {
+  const int64_t before = mexhostHostCallCount();
+  testing_support::CallOutcome outcome =
+      testing_support::settle(module.call(call.nlhs, inputs.list()));
+  hostCalls = mexhostHostCallCount() - before;
+  return outcome;
+}
+
+// Loads the module, fails the nth host call of its first call (none when
+// n is 0), then calls it again without a failure. The second call must
+// make as many host calls as it does after a first call that succeeded:
+// what the module keeps between calls survived the host's error.
+RunReport faultedRun(const SweptCall& swept, int n, int64_t cleanSecondCalls) {
   const CallCase& call = *swept.call;
   const std::string what = "host call " + std::to_string(n);
+  RunReport report{};
   mexhostUseMatlabFailures(true);
-  bool reached = false;
   {
     mexhost::ModuleFile module(testing_support::modulePath(swept.module->word));
     testing_support::Inputs inputs;
@@ -59,35 +76,45 @@ int faultedRun(const SweptCall& swept, int n) {
     mexhostResetCounters();
     mexhostFailHostCallAt(n);
     const testing_support::CallOutcome faulted =
-        testing_support::settle(module.call(call.nlhs, inputs.list()));
+        countedCall(module, call, inputs, report.firstCalls);
     const std::string injected = mexhostInjectedErrorId();
     mexhostFailHostCallAt(0);
-    reached = !injected.empty();
-    if (reached) {
+    report.reached = !injected.empty();
+    if (report.reached) {
       EXPECT_FALSE(faulted.ok) << what;
       EXPECT_EQ(injected, faulted.identifier) << what << ": " << faulted.describe();
     } else {
-      reliability::expectOutcome(faulted, call.expected, what + ", past the last");
+      reliability::expectOutcome(faulted, call.expected, what + ", never reached");
     }
     EXPECT_EQ(live, mexhostLiveAllocations()) << what;
     const testing_support::CallOutcome next =
-        testing_support::settle(module.call(call.nlhs, inputs.list()));
+        countedCall(module, call, inputs, report.secondCalls);
     reliability::expectOutcome(next, call.expected, "the call after " + what);
     EXPECT_EQ(live, mexhostLiveAllocations()) << "the call after " << what;
+    if (cleanSecondCalls >= 0) {
+      EXPECT_EQ(cleanSecondCalls, report.secondCalls) << "the call after " << what;
+    }
   }
   mexhostUseMatlabFailures(false);
-  if (::testing::Test::HasFailure()) return kChecksFailed;
-  return reached ? kReached : kPastLastCall;
+  report.checksPassed = !::testing::Test::HasFailure();
+  return report;
 }
 
 class HostErrorSweep : public ::testing::TestWithParam<SweptCall> {};
 
 TEST_P(HostErrorSweep, EveryFailingHostCallEndsWithTheHostsError) {
-  for (int n = 1;; ++n) {
-    const int status = testing_support::inFreshProcess([&] { return faultedRun(GetParam(), n); });
-    ASSERT_TRUE(status == kReached || status == kPastLastCall)
-        << "host call " << n << ": the run " << testing_support::describeProcessEnd(status);
-    if (status == kPastLastCall) break;
+  RunReport clean{};
+  std::string death =
+      testing_support::inFreshProcess([&] { return faultedRun(GetParam(), 0, -1); }, clean);
+  ASSERT_EQ("", death) << "the clean run";
+  ASSERT_TRUE(clean.checksPassed) << "the clean run";
+  for (int n = 1; n <= clean.firstCalls + 1; ++n) {
+    RunReport run{};
+    death = testing_support::inFreshProcess(
+        [&] { return faultedRun(GetParam(), n, clean.secondCalls); }, run);
+    ASSERT_EQ("", death) << "host call " << n;
+    ASSERT_TRUE(run.checksPassed) << "host call " << n;
+    EXPECT_EQ(n <= clean.firstCalls, run.reached) << "host call " << n;
   }
 }
 

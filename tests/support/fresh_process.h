@@ -6,12 +6,10 @@
 // unwinding state of its own, and each test program starts fresh.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
+#include <type_traits>
 
 #if !defined(_WIN32)
 #include <sys/wait.h>
@@ -20,29 +18,35 @@
 
 namespace testing_support {
 
-// What the piece returned, or, when its process did not end by itself, a
-// negative number: minus the signal that ended it.
-inline int inFreshProcess(const std::function<int()>& piece) {
+// Runs `piece` and stores what it returned in `result`. Returns "" or, when
+// the piece's process did not end by itself, how it ended.
+template <typename Result, typename Piece>
+std::string inFreshProcess(Piece piece, Result& result) {
+  static_assert(std::is_trivially_copyable<Result>::value, "the result crosses a pipe");
 #if defined(_WIN32)
-  return piece();
+  result = piece();
+  return "";
 #else
+  int channel[2];
+  if (pipe(channel) != 0) return "no pipe";
   std::fflush(nullptr);
   const pid_t child = fork();
-  if (child < 0) return -1000;
+  if (child < 0) return "no process";
   if (child == 0) {
-    const int status = piece();
+    close(channel[0]);
+    const Result made = piece();
+    const bool written = write(channel[1], &made, sizeof made) == ssize_t(sizeof made);
     std::fflush(nullptr);
-    std::_Exit(status);  // the test program's own exit handlers are not the child's
+    std::_Exit(written ? 0 : 1);  // the test program's own exit handlers are not the child's
   }
+  close(channel[1]);
+  const bool read_ = read(channel[0], &result, sizeof result) == ssize_t(sizeof result);
+  close(channel[0]);
   int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1001;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  if (waitpid(child, &status, 0) != child) return "lost";
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+  return read_ && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "ended without a result";
 #endif
-}
-
-inline std::string describeProcessEnd(int status) {
-  return status < 0 ? "ended by signal " + std::to_string(-status)
-                    : "ended with status " + std::to_string(status);
 }
 
 }  // namespace testing_support
