@@ -3,7 +3,10 @@
 // module loads, so the module imports neither: utIsInterruptPending of
 // libut, which Ctrl-C sets under MATLAB (absent: polls never interrupt),
 // and the standalone host's mexhostAdmitBlock of libmx (absent: every
-// block is admitted).
+// block is admitted). utIsInterruptPending is not part of MATLAB's
+// documented interface: its library, name and signature are this
+// project's reading of MATLAB installations, which is why it is looked up
+// and its absence tolerated rather than imported.
 #include "runtime/host_services.h"
 #include "runtime/host_mex.h"
 #include "runtime/host_symbol.h"

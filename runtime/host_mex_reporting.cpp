@@ -11,6 +11,11 @@ namespace host {
 
 void registerExitHook(void (*hook)()) { mexAtExit(hook); }
 
+// MATLAB documents that mexErrMsgIdAndTxt ends the call and returns to the
+// prompt, not how: that it unwinds through the module's frames (a C++
+// exception of MATLAB's own run-time on Linux, a structured exception
+// foreign to the module's on Windows) is this project's reading, and the
+// stand-in host's MATLAB mode models it so.
 void raiseError(const char* identifier, const char* message) {
   mexErrMsgIdAndTxt(identifier, "%s", message);
   __builtin_unreachable();

@@ -5,9 +5,11 @@
 // has raised nothing before. Every run ends with the host's error (or as
 // the call ends without it, once the failure lies past the call's last
 // host call), the process lives on, nothing is left alive, and the next
-// call ends as the table says.
+// call ends as the table says, making as many host calls as a second call
+// makes after a first that succeeded.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -103,18 +105,25 @@ RunReport faultedRun(const SweptCall& swept, int n, int64_t cleanSecondCalls) {
 class HostErrorSweep : public ::testing::TestWithParam<SweptCall> {};
 
 TEST_P(HostErrorSweep, EveryFailingHostCallEndsWithTheHostsError) {
+  // A run's arguments: the host call to fail and the second call's count.
+  const testing_support::FreshPiece<RunReport> run = [this](const std::string& arguments) {
+    long long n = 0, cleanSecondCalls = 0;
+    std::sscanf(arguments.c_str(), "%lld %lld", &n, &cleanSecondCalls);
+    return faultedRun(GetParam(), int(n), cleanSecondCalls);
+  };
+  testing_support::servedFresh(run);
+
   RunReport clean{};
-  std::string death =
-      testing_support::inFreshProcess([&] { return faultedRun(GetParam(), 0, -1); }, clean);
-  ASSERT_EQ("", death) << "the clean run";
+  std::string ended = testing_support::inFreshProcess(run, "0 -1", clean);
+  ASSERT_EQ("", ended) << "the clean run";
   ASSERT_TRUE(clean.checksPassed) << "the clean run";
   for (int n = 1; n <= clean.firstCalls + 1; ++n) {
-    RunReport run{};
-    death = testing_support::inFreshProcess(
-        [&] { return faultedRun(GetParam(), n, clean.secondCalls); }, run);
-    ASSERT_EQ("", death) << "host call " << n;
-    ASSERT_TRUE(run.checksPassed) << "host call " << n;
-    EXPECT_EQ(n <= clean.firstCalls, run.reached) << "host call " << n;
+    RunReport faulted{};
+    ended = testing_support::inFreshProcess(
+        run, std::to_string(n) + " " + std::to_string(clean.secondCalls), faulted);
+    ASSERT_EQ("", ended) << "host call " << n;
+    ASSERT_TRUE(faulted.checksPassed) << "host call " << n;
+    EXPECT_EQ(n <= clean.firstCalls, faulted.reached) << "host call " << n;
   }
 }
 
