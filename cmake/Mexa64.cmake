@@ -29,7 +29,8 @@ add_library(tvp_glibc_baseline OBJECT ${PROJECT_SOURCE_DIR}/runtime/glibc_baseli
 #
 # Runs the executable's tests, which load modules through
 # testing_support::modulePath, a second time on the modules for MATLAB
-# (tests named glnxa64.*). Those modules find the standalone host's
+# (tests named glnxa64.*), with the standalone host in MATLAB's failure
+# mode (host/include/mexhost.h). Those modules find the standalone host's
 # libmwblas through the executable's run path, kept in the old form that
 # also serves the libraries it loads: in its own scope, so that its dgemm_
 # never meets the installed BLAS's dgemm_ of the standalone host's modules.
@@ -42,5 +43,7 @@ function(tvp_test_mexa64_modules executable labels)
     add_dependencies(${executable} ${word}_mex_matlab)
   endforeach()
   gtest_discover_tests(${executable} TEST_PREFIX glnxa64.
-                       PROPERTIES ENVIRONMENT TVP_MATLAB_MODULES=1 LABELS "${labels}")
+                       PROPERTIES ENVIRONMENT TVP_MATLAB_MODULES=1
+                                  ENVIRONMENT_MODIFICATION TVP_HOST_FAILURES=set:matlab
+                                  LABELS "${labels}")
 endfunction()

@@ -14,6 +14,13 @@
 
 namespace {
 
+// The test runs of the modules for MATLAB start the host in MATLAB's
+// failure mode: TVP_HOST_FAILURES=matlab in their environment.
+bool startsInMatlabMode() {
+  const char* mode = std::getenv("TVP_HOST_FAILURES");
+  return mode != nullptr && std::strcmp(mode, "matlab") == 0;
+}
+
 struct Ledger {
   std::mutex lock;
   std::unordered_map<const void*, size_t> blocks;
@@ -24,7 +31,7 @@ struct Ledger {
   // MATLAB's failure mode: the count of host calls that can fail, the one
   // armed to fail (0 = none), the identifier of the error raised for it,
   // and what was allocated during the gateway call under way.
-  bool matlabFailures = false;
+  bool matlabFailures = startsInMatlabMode();
   int64_t hostCallCount = 0;
   int64_t failHostCallAt = 0;
   std::string injectedId;
@@ -111,13 +118,7 @@ void release(void* storage) {
   std::free(storage);
 }
 
-void chargeArrayCreation() {
-  Ledger& l = ledger();
-  std::unique_lock<std::mutex> guard(l.lock);
-  if (!hostCallFails(l, kOutOfMemoryId)) return;
-  guard.unlock();
-  raise(kOutOfMemoryId, kOutOfMemoryMessage);
-}
+void chargeArrayCreation() { mexhostChargeHostCall(kOutOfMemoryId, kOutOfMemoryMessage); }
 
 void resetAllocationCount() {
   Ledger& l = ledger();

@@ -32,7 +32,9 @@ LIBMX_API void mexhostLimitAllocationSize(size_t bytes);
    an error). A gateway call that ends by error gives back every block and
    array it allocated and did not return, as MATLAB frees a MEX call's
    memory when the call ends; a call that succeeds gets nothing given
-   back, so that what it leaks still shows. Off by default. */
+   back, so that what it leaks still shows. Off unless the environment
+   holds TVP_HOST_FAILURES=matlab when the host loads, as the test runs of
+   the modules for MATLAB do. */
 LIBMX_API void mexhostUseMatlabFailures(bool on);
 LIBMX_API bool mexhostMatlabFailures(void);
 /* In that mode: makes the nth host call that can fail from now on (1 = the

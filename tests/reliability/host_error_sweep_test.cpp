@@ -97,7 +97,6 @@ RunReport faultedRun(const SweptCall& swept, int n, int64_t cleanSecondCalls) {
       EXPECT_EQ(cleanSecondCalls, report.secondCalls) << "the call after " << what;
     }
   }
-  mexhostUseMatlabFailures(false);
   report.checksPassed = !::testing::Test::HasFailure();
   return report;
 }
@@ -117,6 +116,8 @@ TEST_P(HostErrorSweep, EveryFailingHostCallEndsWithTheHostsError) {
   std::string ended = testing_support::inFreshProcess(run, "0 -1", clean);
   ASSERT_EQ("", ended) << "the clean run";
   ASSERT_TRUE(clean.checksPassed) << "the clean run";
+  ASSERT_GT(clean.firstCalls, 0) << "the clean run made no host call that can fail";
+  RecordProperty("host_calls", int(clean.firstCalls));
   for (int n = 1; n <= clean.firstCalls + 1; ++n) {
     RunReport faulted{};
     ended = testing_support::inFreshProcess(
