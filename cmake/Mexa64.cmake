@@ -6,16 +6,22 @@
 set(TVP_MEXA64_DIR ${CMAKE_BINARY_DIR}/glnxa64)
 
 # MATLAB loads its own, older libstdc++ first, so a module that needed a
-# newer one would not load: libstdc++ and libgcc are linked into each
-# module, hidden by its export list, and only the parts it uses are kept.
+# newer one would not load: libstdc++ and libgcc's helpers are linked into
+# each module, hidden by its export list, and only the parts it uses are
+# kept. The unwinder is not among them: the module takes the process's
+# one libgcc_s.so.1 (part of every Linux system MATLAB runs on), whose
+# names it needs (the unwinder's, a few arithmetic helpers) are versioned
+# GCC_3.0 to GCC_4.2.0.
+# An unwinder of the module's own sets up its register table on its own
+# first throw only, so an error of the host's unwinding through the
+# module's frames before that aborted the process; and two unwinders that
+# handle one exception would have to agree on a layout private to each.
 # The oldest C library among the systems MATLAB supports is 2.28: the
-# names that this C library's headers, libstdc++ and libgcc bind to newer
-# versions are wrapped (runtime/glibc_baseline.cpp), and the libraries that
-# held the threading and dynamic-loading calls before the C library took
-# them in are named, so that those calls resolve on such systems too.
-set(TVP_MEXA64_LINK_OPTIONS -static-libstdc++ -static-libgcc LINKER:--gc-sections
-    LINKER:--wrap=pthread_once LINKER:--wrap=__pthread_key_create
-    LINKER:--wrap=_dl_find_object
+# flag libstdc++ reads from newer ones is the module's own
+# (runtime/glibc_baseline.cpp), and the libraries that held the threading
+# and dynamic-loading calls before the C library took them in are named,
+# so that those calls resolve on such systems too.
+set(TVP_MEXA64_LINK_OPTIONS -static-libstdc++ -shared-libgcc LINKER:--gc-sections
     LINKER:--push-state,--no-as-needed -l:libdl.so.2 -l:libpthread.so.0 LINKER:--pop-state)
 add_library(tvp_glibc_baseline OBJECT ${PROJECT_SOURCE_DIR}/runtime/glibc_baseline.cpp)
 
@@ -23,7 +29,8 @@ add_library(tvp_glibc_baseline OBJECT ${PROJECT_SOURCE_DIR}/runtime/glibc_baseli
 #
 # Runs the executable's tests, which load modules through
 # testing_support::modulePath, a second time on the modules for MATLAB
-# (tests named glnxa64.*). Those modules find the standalone host's
+# (tests named glnxa64.*), with the standalone host in MATLAB's failure
+# mode (host/include/mexhost.h). Those modules find the standalone host's
 # libmwblas through the executable's run path, kept in the old form that
 # also serves the libraries it loads: in its own scope, so that its dgemm_
 # never meets the installed BLAS's dgemm_ of the standalone host's modules.
@@ -36,5 +43,7 @@ function(tvp_test_mexa64_modules executable labels)
     add_dependencies(${executable} ${word}_mex_matlab)
   endforeach()
   gtest_discover_tests(${executable} TEST_PREFIX glnxa64.
-                       PROPERTIES ENVIRONMENT TVP_MATLAB_MODULES=1 LABELS "${labels}")
+                       PROPERTIES ENVIRONMENT TVP_MATLAB_MODULES=1
+                                  ENVIRONMENT_MODIFICATION TVP_HOST_FAILURES=set:matlab
+                                  LABELS "${labels}")
 endfunction()

@@ -22,6 +22,9 @@ if(TVP_TESTS)
   string(REPLACE "/" "\\" windows_native_dir "Z:${TVP_NATIVE_DIR}")
   set(CMAKE_CROSSCOMPILING_EMULATOR
       ${CMAKE_COMMAND} -E env WINEDEBUG=-all "WINEPATH=${windows_native_dir}" ${WINE})
+  # The modules built here are MATLAB's: the tests that load them run the
+  # standalone host in MATLAB's failure mode (host/include/mexhost.h).
+  set(TVP_MODULE_TEST_PROPERTIES ENVIRONMENT TVP_HOST_FAILURES=matlab)
   # Listing the tests needs Wine too: do it when CTest runs, not at build time.
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()

@@ -76,6 +76,12 @@ void runGateway(ModuleInstance& module, void (*exitHook)(), UnmarshallingFunctio
                 mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   FailureReport report;
   bool succeeded;
+  // The host's own error (under MATLAB, an allocation or a host call that
+  // fails) passes through the module's frames uncaught. On Linux their
+  // cleanups run; under Windows none does, and what they would have set
+  // right is set right here and by initializeModule, which replaces the
+  // root the call left. Either way the host frees what the call allocated.
+  forgetAbandonedArenas();
   host::registerExitHook(exitHook);
   {
     // Closed before the host's error, which may unwind or jump past it.

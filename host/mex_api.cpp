@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -79,6 +80,42 @@ int callError(int inputCount, mxArray* inputs[]) {
                  textOf(mxGetField(inputs[0], 0, "message")));
 }
 
+// The error a failing callee raises: a warning that the user made an error
+// raises the warning's own identifier.
+std::string calleeErrorId(const std::string& name, int inputCount, mxArray* inputs[]) {
+  if (name == "warning" && inputCount >= 1) {
+    if (mxIsStruct(inputs[0])) return textOf(mxGetField(inputs[0], 0, "Identifier"));
+    if (mxIsChar(inputs[0])) return textOf(inputs[0]);
+  }
+  return "MATLAB:" + name + ":failed";
+}
+
+struct GatewayCall {
+  mexhostGateway gateway;
+  int nlhs;
+  mxArray** plhs;
+  int nrhs;
+  const mxArray** prhs;
+};
+
+void runGatewayCall(void* argument) {
+  const GatewayCall& call = *static_cast<GatewayCall*>(argument);
+  call.gateway(call.nlhs, call.plhs, call.nrhs, call.prhs);
+}
+
+// Keeps the error that ended a call, whose results are given back with
+// the rest of what it allocated.
+int endByError(const GatewayCall& call, mexhostGateway outer, const mexhost::HostError& error) {
+  runningGateway = outer;
+  for (int k = 0; k < (call.nlhs > 1 ? call.nlhs : 1); ++k) call.plhs[k] = nullptr;
+  mexhostLeaveCall(true);
+  GatewayState& s = state();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.lastErrorId = error.identifier;
+  s.lastErrorMessage = error.message;
+  return 1;
+}
+
 }  // namespace
 
 namespace mexhost {
@@ -122,6 +159,9 @@ int mexPrintf(const char* format, ...) {
 int mexCallMATLAB(int outputCount, mxArray* outputs[], int inputCount, mxArray* inputs[],
                   const char* functionName) {
   std::string name(functionName);
+  // In MATLAB's mode the callee can fail, which ends the call.
+  mexhostChargeHostCall(calleeErrorId(name, inputCount, inputs).c_str(),
+                        ("The call of " + name + " failed.").c_str());
   if (name == "message") return callMessage(outputCount, outputs, inputCount, inputs);
   if (name == "warning") return callWarning(inputCount, inputs);
   if (name == "error") return callError(inputCount, inputs);
@@ -152,19 +192,19 @@ void mexhostRunExitFunctions(mexhostGateway gateway) {
 
 int mexhostCall(mexhostGateway gateway, int nlhs, mxArray* plhs[], int nrhs,
                 const mxArray* prhs[]) {
+  GatewayCall call{gateway, nlhs, plhs, nrhs, prhs};
   mexhostGateway outer = runningGateway;
   runningGateway = gateway;
+  mexhostEnterCall();
   try {
-    gateway(nlhs, plhs, nrhs, prhs);
+    std::unique_ptr<mexhost::HostError> stopped(
+        static_cast<mexhost::HostError*>(mexhostGuardedCall(runGatewayCall, &call)));
+    if (stopped) return endByError(call, outer, *stopped);
     runningGateway = outer;
+    mexhostLeaveCall(false);
     return 0;
   } catch (const mexhost::HostError& error) {
-    runningGateway = outer;
-    GatewayState& s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
-    s.lastErrorId = error.identifier;
-    s.lastErrorMessage = error.message;
-    return 1;
+    return endByError(call, outer, error);
   }
 }
 

@@ -55,6 +55,7 @@ void* storageFor(mxClassID classId, size_t count) {
 }
 
 mxArray* newArray(mxClassID classId, std::vector<mwSize> dims, bool complex) {
+  mexhost::chargeArrayCreation();
   auto* array = new mxArray_tag;
   array->classId = classId;
   array->dims = std::move(dims);
@@ -260,6 +261,7 @@ void mxSetFieldByNumber(mxArray* array, mwIndex element, int field, mxArray* val
   mxArray*& slot = fieldSlot(array, element, field);
   if (slot != value) mxDestroyArray(slot);
   slot = value;
+  if (value != nullptr) mexhost::noteArrayAdopted(value);
 }
 
 mxArray* mxGetField(const mxArray* array, mwIndex element, const char* name) {
@@ -278,6 +280,7 @@ mxArray* mxGetCell(const mxArray* array, mwIndex element) { return array->elemen
 void mxSetCell(mxArray* array, mwIndex element, mxArray* value) {
   if (array->elements[element] != value) mxDestroyArray(array->elements[element]);
   array->elements[element] = value;
+  if (value != nullptr) mexhost::noteArrayAdopted(value);
 }
 
 }  // extern "C"

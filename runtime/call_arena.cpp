@@ -110,6 +110,11 @@ CallArenaScope::~CallArenaScope() {
 
 CallArena* openCallArena() { return innermostArena; }
 
+void forgetAbandonedArenas() {
+  innermostArena = nullptr;
+  threadChunk.inUse = false;
+}
+
 void* arenaAllocate(CallArena* arena, size_t bytes) {
   const int sizeClass = sizeClassOf(bytes);
   ArenaBlockHeader* header = arena->freeBlocks[sizeClass];

@@ -80,6 +80,15 @@ class CallArenaScope {
 // The calling thread's open arena, or null.
 CallArena* openCallArena();
 
+// Called as a gateway call begins, when no arena of the module can be open
+// on the thread: one still marked open belonged to a call that the host's
+// error ended without running the module's cleanups (MATLAB's error is a
+// foreign exception to the module under Windows, and GCC's unwinding runs
+// no cleanup for it). Forgets that arena and takes the thread's own chunk
+// back; its host blocks are the host's, which frees a call's memory when
+// the call ends by error.
+void forgetAbandonedArenas();
+
 // A block of `bytes` (at most kLargestArenaBlock), 16-byte aligned, not
 // zeroed; null when the host has no memory for a new chunk. Once every
 // chunk is full, the block is the host's.

@@ -5,6 +5,10 @@
 // and the standalone host's mexhostAdmitBlock (absent: every block is
 // admitted) and mexhostMemoryReports of libmx (absent: the system's own
 // memory reports are read).
+// utIsInterruptPending is not part of MATLAB's documented interface: its
+// library, name and signature are this project's reading of MATLAB
+// installations, which is why it is looked up and its absence tolerated
+// rather than imported.
 #include "runtime/host_services.h"
 #include "runtime/host_mex.h"
 #include "runtime/host_symbol.h"

@@ -11,6 +11,11 @@ namespace host {
 
 void registerExitHook(void (*hook)()) { mexAtExit(hook); }
 
+// MATLAB documents that mexErrMsgIdAndTxt ends the call and returns to the
+// prompt, not how: that it unwinds through the module's frames (a C++
+// exception of MATLAB's own run-time on Linux, a structured exception
+// foreign to the module's on Windows) is this project's reading, and the
+// stand-in host's MATLAB mode models it so.
 void raiseError(const char* identifier, const char* message) {
   mexErrMsgIdAndTxt(identifier, "%s", message);
   __builtin_unreachable();
@@ -18,7 +23,11 @@ void raiseError(const char* identifier, const char* message) {
 
 void warn(const CallFrame* frame, const char* identifier, const char* message,
           const ErrorSiteInfo* messageSite, const ErrorSiteInfo* warningSite) {
-  (void)message;  // "message" finds the text of the identifier itself
+  // "message" finds the text of the identifier itself. That MATLAB's
+  // message catalog holds the run-time's warning identifiers is this
+  // project's reading; where it does not, "message" fails and, like any
+  // failing callee, ends the call with MATLAB's error.
+  (void)message;
   const int32_T length = int32_T(std::strlen(identifier));
   const int32_T extents[2] = {1, length};
   const mxArray* idArray = emlrtCreateCharArray(2, extents);

@@ -17,9 +17,10 @@
 #include <stdbool.h>
 #include <stdint.h>
 
-/* On Windows the host is split as the MEX API is: the arrays, memory and
-   interrupt state in libmx.dll, the gateway calls in libmex.dll. Each
-   library exports its own functions and imports the other's. */
+/* On Windows the host is split as the MEX API is: the arrays and memory
+   in libmx.dll, the gateway calls in libmex.dll, the interrupt state in
+   libut.dll. Each library exports its own functions and imports what it
+   needs of the others'. */
 #if defined(_WIN32)
 #if defined(MEXHOST_BUILDING_LIBMX)
 #define LIBMX_API __declspec(dllexport)

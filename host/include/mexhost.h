@@ -23,6 +23,30 @@ LIBMX_API int64_t mexhostAllocationCount(void);
    to keep inputs that ask for huge arrays on the out-of-memory path. */
 LIBMX_API void mexhostLimitAllocationSize(size_t bytes);
 
+/* MATLAB's failure behaviour, the mode in which the modules for MATLAB
+   are swept: a module allocation (mxMalloc, mxCalloc, a block admitted by
+   mexhostAdmitBlock), an array's creation or a call of mexCallMATLAB that
+   fails never returns null or a status but raises the host's error, which
+   unwinds through the module's frames (MATLAB:nomem for memory; for a
+   failing callee its own error, a warning's identifier for a warning made
+   an error). A gateway call that ends by error gives back every block and
+   array it allocated and did not return, as MATLAB frees a MEX call's
+   memory when the call ends; a call that succeeds gets nothing given
+   back, so that what it leaks still shows. Off unless the environment
+   holds TVP_HOST_FAILURES=matlab when the host loads, as the test runs of
+   the modules for MATLAB do. */
+LIBMX_API void mexhostUseMatlabFailures(bool on);
+LIBMX_API bool mexhostMatlabFailures(void);
+/* In that mode: makes the nth host call that can fail from now on (1 = the
+   next one) raise the host's error; 0 disarms. */
+LIBMX_API void mexhostFailHostCallAt(int64_t n);
+/* Host calls that can fail, counted in that mode since the last
+   mexhostResetCounters. */
+LIBMX_API int64_t mexhostHostCallCount(void);
+/* The identifier of the error raised for the armed host call, or "" while
+   it has not been reached. */
+LIBMX_API const char* mexhostInjectedErrorId(void);
+
 /* Counts a block that a module carves from storage it already holds as
    one mxMalloc, and returns false when failure injection or the size limit
    would have made that mxMalloc fail, so that both reach every block. */

@@ -5,8 +5,9 @@ cmake_minimum_required(VERSION 3.25)
 # win64: every name imported from libmx.dll, libmex.dll, libut.dll or
 # libmwblas.dll is in the list, and no other DLL but the system's is named.
 # glnxa64: every name without a version is in the list, every versioned
-# name is the C library's at version 2.28 or older, and the libraries the
-# module needs are MATLAB's and the system's, never libstdc++ or libgcc_s.
+# name is the C library's at version 2.28 or older or libgcc_s's (the
+# unwinder and arithmetic helpers) at GCC_4.2.0 or older, and the libraries the module needs are
+# MATLAB's and the system's (libgcc_s.so.1 among them), never libstdc++.
 file(STRINGS ${ABI} entries REGEX "^[^#]")
 set(allowed "")
 set(plain_sized "")
@@ -75,6 +76,10 @@ else()
       if(CMAKE_MATCH_2 VERSION_GREATER 2.28)
         list(APPEND failures "${symbol}: needs a C library newer than 2.28")
       endif()
+    elseif(symbol MATCHES "^[A-Za-z_]+@+GCC_([0-9.]+)$")
+      if(CMAKE_MATCH_1 VERSION_GREATER 4.2.0)
+        list(APPEND failures "${symbol}: needs a libgcc_s newer than GCC 4.2's")
+      endif()
     elseif(symbol MATCHES "@")
       list(APPEND failures "${symbol}: a versioned name outside the C library")
     else()
@@ -94,7 +99,7 @@ else()
     message(FATAL_ERROR "readelf failed on ${MODULE}")
   endif()
   set(libraries libmx.so libmex.so libut.so libmwblas.so libc.so.6 libm.so.6 libdl.so.2
-      libpthread.so.0 ld-linux-x86-64.so.2)
+      libpthread.so.0 ld-linux-x86-64.so.2 libgcc_s.so.1)
   string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" needed "${dynamic}")
   foreach(entry IN LISTS needed)
     string(REGEX REPLACE "Shared library: \\[([^]]+)\\]" "\\1" library "${entry}")

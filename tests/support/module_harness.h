@@ -115,12 +115,18 @@ inline void sweepFaults(const mexhost::ModuleFile& module, int nlhs, const Input
   }
 }
 
+// What a failed allocation ends the call with: the module's own error, or,
+// in MATLAB's failure mode, the host's, which the module never sees.
+inline const char* allocationFailureId() {
+  return mexhostMatlabFailures() ? "MATLAB:nomem" : "EMLRT:runTime:OutOfMemory";
+}
+
 // Fails each allocation of a call in turn. Returns the number of
 // allocations failed.
 inline int sweepAllocationFailures(const mexhost::ModuleFile& module, int nlhs,
                                    const Inputs& inputs, const CleanRun& clean) {
   sweepFaults(module, nlhs, inputs, clean, clean.allocations, mexhostFailAllocationAt,
-              "EMLRT:runTime:OutOfMemory", "allocation");
+              allocationFailureId(), "allocation");
   return clean.allocations;
 }
 
