@@ -11,13 +11,16 @@ constexpr SiteSource kHorizonSource{"readHorizon", kPath};
 constexpr SiteSource kImpactSource{"readImpact", kPath};
 constexpr SiteSource kSizeSource{"sizeResponses", kPath};
 
-constexpr ValueSiteInfo kHorizonSign = kHorizonSource.nonNegative(45, 3);
-constexpr ValueSiteInfo kHorizonValue = kHorizonSource.integer(46, 3);
-constexpr ErrorSiteInfo kHorizonExtent = kHorizonSource.error(47, 3);
-constexpr SizeSiteInfo kImpactMatrix = kImpactSource.size(2, 58, 3);
-constexpr SizeSiteInfo kImpactPeriods = kImpactSource.size(3, 58, 3);
-constexpr ErrorSiteInfo kResultCount = kSizeSource.error(65, 3);
-constexpr ErrorSiteInfo kResultGrowth = kSizeSource.error(69, 3);
+// H is a whole number of 0 or more, and H + 1 an extent.
+constexpr ValueSiteInfo kHorizonSign = kHorizonSource.nonNegative(__LINE__, 3);
+constexpr ValueSiteInfo kHorizonValue = kHorizonSource.integer(__LINE__, 3);
+constexpr ErrorSiteInfo kHorizonExtent = kHorizonSource.error(__LINE__, 3);
+// S is [], n x n, or n x n x T.
+constexpr SizeSiteInfo kImpactMatrix = kImpactSource.size(2, __LINE__, 3);
+constexpr SizeSiteInfo kImpactPeriods = kImpactSource.size(3, __LINE__, 3);
+// Phi's element count is an extent; its storage.
+constexpr ErrorSiteInfo kResultCount = kSizeSource.error(__LINE__, 3);
+constexpr ErrorSiteInfo kResultGrowth = kSizeSource.error(__LINE__, 3);
 
 constexpr const char* kImpactShape =
     "S is {extentsA}, not {extentsB}: the impact matrix is n-by-n (every date's) or "
@@ -40,7 +43,6 @@ constexpr SiteWords kWords[] = {
 
 const SiteWordsTable kResponseShapeWords = wordsTable(kWords);
 
-// The checks stand on the lines their site records name.
 int32_T readHorizon(const CallFrame* frame, real_T H) {
   checkNonNegative(H, kHorizonSign, frame);
   const int32_T count = checkInteger(H, kHorizonValue, frame);
@@ -50,12 +52,14 @@ int32_T readHorizon(const CallFrame* frame, real_T H) {
 
 ImpactMatrices readImpact(const CallFrame* frame, const emxDynArray_real_T* S, int32_T n,
                           int32_T T) {
-  if (S->numDims == 2 && S->size[0] == 0 && S->size[1] == 0) return {nullptr, 0};
-  const int32_T periods = S->numDims > 2 ? S->size[2] : 1;
+  int32_T periods = 1;  // the extents after the second, taken together
+  for (int32_T k = 2; k < S->numDims; ++k) periods *= S->size[k];
+  if (S->size[0] == 0 && S->size[1] == 0 && periods == 1) return {nullptr, 0};
   const int32_T wanted[3] = {n, n, T};
-  const bool perDate = S->numDims > 2 && periods != 1;
+  const bool perDate = periods != 1;
   const SizeSiteInfo& site = perDate ? kImpactPeriods : kImpactMatrix;
-  checkSizeEqND(S->size, wanted, site, frame);
+  const int32_T extents[3] = {S->size[0], S->size[1], periods};
+  checkSizeEqND(extents, wanted, site, frame);
   return {S->data, perDate ? int64_t(n) * n : 0};
 }
 

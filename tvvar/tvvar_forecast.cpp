@@ -10,23 +10,24 @@
 namespace {
 
 constexpr SiteSource kSource{"tvvar_forecast", "tvvar/tvvar_forecast.cpp"};
-constexpr CallSiteInfo kLayoutCall = kSource.call(73);
+constexpr CallSiteInfo kLayoutCall = kSource.call(__LINE__);
 
-constexpr SizeSiteInfo kInterceptShape = kSource.size(2, 78, 3);
-constexpr SizeSiteInfo kHistoryShape = kSource.size(2, 79, 3);
-constexpr SizeSiteInfo kShockShape = kSource.size(2, 80, 3);
-constexpr ErrorSiteInfo kPathGrowth = kSource.error(81, 3);
+// c is [] or n x H, Ylast n x p, U n x H; the path's storage.
+constexpr SizeSiteInfo kInterceptShape = kSource.size(2, __LINE__, 3);
+constexpr SizeSiteInfo kHistoryShape = kSource.size(2, __LINE__, 3);
+constexpr SizeSiteInfo kShockShape = kSource.size(2, __LINE__, 3);
+constexpr ErrorSiteInfo kPathGrowth = kSource.error(__LINE__, 3);
 
 constexpr SiteWords kWords[] = {
     {&kInterceptShape,
      "c is {extentsA}, not {extentsB}: the intercepts are n-by-H, one column per step, with "
-     "n = size(A, 1) = {n} and H = size(A, 3) = {H}; c = [] means none."},
+     "n = size(A, 1) = {n} and H = {H} steps (the periods of A); c = [] means none."},
     {&kHistoryShape,
      "Ylast is {extentsA}, not {extentsB}: the last observed values are n-by-p, oldest first, "
      "with n = size(A, 1) = {n} and p = {p}."},
     {&kShockShape,
      "U is {extentsA}, not {extentsB}: the shocks are n-by-H, one column per step, with n = "
-     "size(A, 1) = {n} and H = size(A, 3) = {H}."},
+     "size(A, 1) = {n} and H = {H} steps (the periods of A)."},
     {&kPathGrowth, kAllocatesOnly},
 };
 constexpr SiteWordsTable kForecastWords = wordsTable(kWords);
@@ -34,23 +35,22 @@ const SiteWordsTable* const kTables[] = {&kForecastWords, &kCoefficientLayoutWor
                                          &kLoopOverflowWords};
 
 bool isNone(const emxDynArray_real_T* array) {
-  return array->numDims == 2 && array->size[0] == 0 && array->size[1] == 0;
+  return array->size[0] == 0 && array->size[1] == 0;
 }
 
 // Y(:, h) for h = 1 .. H, in the order tvvar/tvvar_forecast.h states.
-void simulatePath(const CallFrame* frame, int32_T n, int32_T p, int32_T H, const real_T* A,
-                  const real_T* c, const real_T* Ylast, const real_T* U, real_T* Y) {
+void simulatePath(const CallFrame* frame, const CoefficientLayout& layout,
+                  const emxDynArray_real_T* A, const real_T* c, const real_T* Ylast,
+                  const real_T* U, real_T* Y) {
+  const int32_T n = layout.n;
+  const int32_T p = layout.p;
   const int64_t block = int64_t(n) * n;
-  for (int32_T h = 0; h < H; ++h) {
+  for (int32_T h = 0; h < layout.periods; ++h) {
     real_T* y = Y + int64_t(n) * h;
-    if (c != nullptr) {
-      for (int32_T r = 0; r < n; ++r) y[r] = c[int64_t(n) * h + r];
-    } else {
-      for (int32_T r = 0; r < n; ++r) y[r] = 0.0;
-    }
-    const real_T* coefficients = A + block * p * h;
+    for (int32_T r = 0; r < n; ++r) y[r] = c != nullptr ? c[int64_t(n) * h + r] : 0.0;
+    const real_T* coefficients = periodLags(A, layout, h);
     for (int32_T j = 1; j <= p; ++j) {
-      // y_{T+h-j}: a value of the path once h - j >= 0, else an observed one.
+      // y_{T+h-j}: a value of the path once h >= j, else an observed one.
       const real_T* lagged =
           h >= j ? Y + int64_t(n) * (h - j) : Ylast + int64_t(n) * (p + h - j);
       addLagProducts(n, 1, coefficients + block * (j - 1), lagged, 0, y);
@@ -66,19 +66,19 @@ void simulatePath(const CallFrame* frame, int32_T n, int32_T p, int32_T H, const
 void tvvar_forecast(const CallFrame* frame, const emxDynArray_real_T* A, real_T p,
                     const emxDynArray_real_T* c, const emxDynArray_real_T* Ylast,
                     const emxDynArray_real_T* U, emxDynArray_real_T* Y) {
-  const CallWords words{moduleWords(kTables),
-                        {{"n", real_T(A->size[0])}, {"p", p}, {"H", real_T(periodsOf(A))}}};
+  CallWords words{moduleWords(kTables), {}};
+  int named = layoutCallValues(A, p, words.values);
   const CallWordsScope described(frame, words);
   const CallFrame layoutFrame = nestedFrame(frame, &kLayoutCall);
   const CoefficientLayout layout = readCoefficientLayout(&layoutFrame, A, p);
-  const int32_T n = layout.n;
-  const int32_T H = layout.T;
-  const int32_T steps[2] = {n, H};
-  const int32_T lags[2] = {n, layout.p};
+  words.values[named++] = {"n", real_T(layout.n)};
+  words.values[named++] = {"H", real_T(layout.periods)};
+
+  const int32_T steps[2] = {layout.n, layout.periods};
+  const int32_T lags[2] = {layout.n, layout.p};
   if (!isNone(c)) checkSizeEqND(c->size, steps, kInterceptShape, frame);
   checkSizeEqND(Ylast->size, lags, kHistoryShape, frame);
   checkSizeEqND(U->size, steps, kShockShape, frame);
-  resize2D(frame, Y, n, H, &kPathGrowth, "Y");
-  simulatePath(frame, n, layout.p, H, A->data, isNone(c) ? nullptr : c->data, Ylast->data,
-               U->data, Y->data);
+  resize2D(frame, Y, layout.n, layout.periods, &kPathGrowth, "Y");
+  simulatePath(frame, layout, A, isNone(c) ? nullptr : c->data, Ylast->data, U->data, Y->data);
 }

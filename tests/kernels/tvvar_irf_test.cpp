@@ -296,39 +296,39 @@ struct ExpectedFailure {
   double H;
   std::vector<int32_T> impactExtents;
   const char* identifier;
-  const char* function;
-  int line;
-  const char* caller;
-  int callerLine;
+  const char* function;  // the failing routine, in tvvar/<file>
+  const char* file;
+  const char* caller;    // the kernel that called it, if another
   const char* firstLine;
 };
 
 TEST(TvvarResponses, BadHorizonsAndImpactsEndTheCall) {
+  const char* shape = "response_shape.cpp";
   const ExpectedFailure cases[] = {
-      {tvvar_irf, 2, 1, 3, -1, {0, 0}, "EMLRT:runTime:NegativeValue", "readHorizon", 45,
-       "tvvar_irf", 33, "H = -1 must be a whole number of 0 or more."},
-      {tvvar_irf, 2, 1, 3, 2.5, {0, 0}, "EMLRT:runTime:NonIntegerValue", "readHorizon", 46,
-       "tvvar_irf", 33, "H = 2.5 must be a whole number."},
+      {tvvar_irf, 2, 1, 3, -1, {0, 0}, "EMLRT:runTime:NegativeValue", "readHorizon", shape,
+       "tvvar_irf", "H = -1 must be a whole number of 0 or more."},
+      {tvvar_irf, 2, 1, 3, 2.5, {0, 0}, "EMLRT:runTime:NonIntegerValue", "readHorizon", shape,
+       "tvvar_irf", "H = 2.5 must be a whole number."},
       {tvvar_irf_evolving, 2, 1, 3, 2147483647.0, {0, 0}, "EMLRT:runTime:SizeOverflow",
-       "readHorizon", 47, "tvvar_irf_evolving", 45,
+       "readHorizon", shape, "tvvar_irf_evolving",
        "H = 2147483647: the responses at horizons 0 .. H number H + 1, more than the largest "
        "extent 2147483647."},
-      {tvvar_irf, 2, 1, 3, 2, {2, 3}, "EMLRT:runTime:SizeMismatch", "readImpact", 58,
-       "tvvar_irf", 34,
+      {tvvar_irf, 2, 1, 3, 2, {2, 3}, "EMLRT:runTime:SizeMismatch", "readImpact", shape,
+       "tvvar_irf",
        "S is 2-by-3, not 2-by-2: the impact matrix is n-by-n (every date's) or n-by-n-by-T (one "
        "per date), with n = size(A, 1) = 2 and T = 3; S = [] means none."},
-      {tvvar_irf, 2, 1, 3, 2, {2, 2, 2}, "EMLRT:runTime:SizeMismatch", "readImpact", 58,
-       "tvvar_irf", 34, "S is 2-by-2-by-2, not 2-by-2-by-3: "},
-      {tvvar_irf_evolving, 2, 1, 4, 2, {2, 2, 4}, "EMLRT:runTime:SizeMismatch", "readImpact", 58,
-       "tvvar_irf_evolving", 50, "S is 2-by-2-by-4, not 2-by-2-by-2: "},
-      {tvvar_irf, 2, 1, 3, 2, {3, 0}, "EMLRT:runTime:SizeMismatch", "readImpact", 58,
-       "tvvar_irf", 34, "S is 3-by-0, not 2-by-2: "},
+      {tvvar_irf, 2, 1, 3, 2, {2, 2, 2}, "EMLRT:runTime:SizeMismatch", "readImpact", shape,
+       "tvvar_irf", "S is 2-by-2-by-2, not 2-by-2-by-3: "},
+      {tvvar_irf_evolving, 2, 1, 4, 2, {2, 2, 4}, "EMLRT:runTime:SizeMismatch", "readImpact",
+       shape, "tvvar_irf_evolving", "S is 2-by-2-by-4, not 2-by-2-by-2: "},
+      {tvvar_irf, 2, 1, 3, 2, {3, 0}, "EMLRT:runTime:SizeMismatch", "readImpact", shape,
+       "tvvar_irf", "S is 3-by-0, not 2-by-2: "},
       {tvvar_irf_evolving, 2, 1, 2, 3, {0, 0}, "EMLRT:runTime:NegativeValue",
-       "tvvar_irf_evolving", 47, nullptr, 0,
+       "tvvar_irf_evolving", "tvvar_irf_evolving.cpp", nullptr,
        "A has 2 periods, fewer than H = 3: the responses of the T = size(A, 3) - H sample dates "
        "read the H periods after them, so size(A, 3) must be at least H."},
-      {tvvar_irf, 1000, 1, 1000, 2, {0, 0}, "EMLRT:runTime:SizeOverflow", "sizeResponses", 65,
-       "tvvar_irf", 35,
+      {tvvar_irf, 1000, 1, 1000, 2, {0, 0}, "EMLRT:runTime:SizeOverflow", "sizeResponses", shape,
+       "tvvar_irf",
        "Phi would hold n*n*(H+1)*T = 1000*1000*(2+1)*1000 elements, more than 2147483647."},
   };
   for (const ExpectedFailure& c : cases) {
@@ -346,9 +346,14 @@ TEST(TvvarResponses, BadHorizonsAndImpactsEndTheCall) {
       c.kernel(&root, A.get(), c.p, c.H, S.get(), Phi.get());
     });
     EXPECT_EQ(live, mexhostLiveAllocations());
-    std::vector<std::pair<std::string, int>> chain;
-    if (c.caller != nullptr) chain.emplace_back(c.caller, c.callerLine);
-    testing_support::expectError(error, {c.identifier, c.function, c.line, 3, chain});
+    EXPECT_EQ(std::string(c.identifier), error.identifier) << error.message;
+    EXPECT_EQ(std::string(c.function), error.site.function) << error.message;
+    EXPECT_EQ("tvvar/" + std::string(c.file), error.site.path) << error.message;
+    std::vector<std::string> chain;
+    for (int k = 0; k < error.chainLength; ++k) chain.push_back(error.chain[k].function);
+    EXPECT_EQ(c.caller == nullptr ? std::vector<std::string>{}
+                                  : std::vector<std::string>{c.caller},
+              chain);
     EXPECT_EQ(0, std::string(error.message).rfind(c.firstLine, 0)) << error.message;
   }
 }
