@@ -52,9 +52,10 @@ int32_T readHorizon(const CallFrame* frame, real_T H) {
 
 ImpactMatrices readImpact(const CallFrame* frame, const emxDynArray_real_T* S, int32_T n,
                           int32_T T) {
+  // A 0-by-0 S, or one left out, is none: an n-by-n S has n >= 1 rows.
+  if (S->size[0] == 0 && S->size[1] == 0) return {nullptr, 0};
   int32_T periods = 1;  // the extents after the second, taken together
   for (int32_T k = 2; k < S->numDims; ++k) periods *= S->size[k];
-  if (S->size[0] == 0 && S->size[1] == 0 && periods == 1) return {nullptr, 0};
   const int32_T wanted[3] = {n, n, T};
   const bool perDate = periods != 1;
   const SizeSiteInfo& site = perDate ? kImpactPeriods : kImpactMatrix;

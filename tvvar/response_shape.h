@@ -10,7 +10,7 @@
 // H as a count: a whole number of 0 or more with H + 1 within 32 bits.
 int32_T readHorizon(const CallFrame* frame, real_T H);
 
-// The impact matrix of each date: S = [] means none (the identity), an
+// The impact matrix of each date: a 0-by-0 S means none (the identity), an
 // n x n S serves every date, an n x n x T S gives date t its S(:, :, t).
 struct ImpactMatrices {
   const real_T* first;  // null for the identity

@@ -21,13 +21,13 @@ constexpr ErrorSiteInfo kPathGrowth = kSource.error(__LINE__, 3);
 constexpr SiteWords kWords[] = {
     {&kInterceptShape,
      "c is {extentsA}, not {extentsB}: the intercepts are n-by-H, one column per step, with "
-     "n = size(A, 1) = {n} and H = {H} steps (the periods of A); c = [] means none."},
+     "n = size(A, 1) = {n} and H = {H|step} (the periods of A); c = [] means none."},
     {&kHistoryShape,
      "Ylast is {extentsA}, not {extentsB}: the last observed values are n-by-p, oldest first, "
      "with n = size(A, 1) = {n} and p = {p}."},
     {&kShockShape,
      "U is {extentsA}, not {extentsB}: the shocks are n-by-H, one column per step, with n = "
-     "size(A, 1) = {n} and H = {H} steps (the periods of A)."},
+     "size(A, 1) = {n} and H = {H|step} (the periods of A)."},
     {&kPathGrowth, kAllocatesOnly},
 };
 constexpr SiteWordsTable kForecastWords = wordsTable(kWords);
