@@ -8,7 +8,7 @@
 # The demo needs only the first list; the tests, benchmarks and fuzzers the rest.
 DEMO_PACKAGES := cmake g++ make octave octave-dev libblas-dev gnuplot
 PACKAGES := $(DEMO_PACKAGES) liblapack-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libbenchmark-dev libmpfr-dev \
-            octave-parallel iproute2 procps
+            octave-parallel iproute2 procps python3-numpy
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -93,6 +93,10 @@ bench: build
 	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --quiet \
 	  --eval "addpath('build/octave', 'build/bench', 'bench/octave'); whole_calls('build/bench/octave.md')"
 	cmake -DDOC=docs/performance.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
+	  -P bench/update_performance.cmake
+	OPENBLAS_NUM_THREADS=1 /usr/bin/python3 bench/companion_numpy.py > build/bench/companion_numpy.txt
+	OPENBLAS_NUM_THREADS=1 build/bench/companion_cost build/bench/companion_numpy.txt build/bench/companion.md
+	cmake -DDOC=docs/performance.md -DSECTION=companion -DTABLES=build/bench/companion.md \
 	  -P bench/update_performance.cmake
 
 # Chains of the demo's sampler per second: one after another, on 1, 2, 4

@@ -1,10 +1,17 @@
 # Rewrites the measured part of docs/performance.md: the lines between the
 # two bench markers become a line naming the machine and the given
-# Markdown tables.
+# Markdown tables. With SECTION=<name> the markers are those of that
+# section, "<!-- make bench <name>: begin -->" and its end, and the rest
+# of the file stays as it is.
 #
-#   cmake -DDOC=<file> -DTABLES="<table.md>;..." -P update_performance.cmake
-set(begin_marker "<!-- make bench: begin -->")
-set(end_marker "<!-- make bench: end -->")
+#   cmake -DDOC=<file> [-DSECTION=<name>] -DTABLES="<table.md>;..." -P update_performance.cmake
+if(DEFINED SECTION)
+  set(begin_marker "<!-- make bench ${SECTION}: begin -->")
+  set(end_marker "<!-- make bench ${SECTION}: end -->")
+else()
+  set(begin_marker "<!-- make bench: begin -->")
+  set(end_marker "<!-- make bench: end -->")
+endif()
 
 file(READ ${DOC} text)
 string(FIND "${text}" "${begin_marker}" begin)

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <utility>
 
+#include "eigenvalues/householder_reflector.h"
 #include "eigenvalues/real_eigenvalue_steps.h"
 
 namespace {
@@ -27,38 +28,20 @@ constexpr real_T kSafeMin2 = 0x1p-969;  // kSafeMin1 * 2
 constexpr real_T kSafeMax2 = 0x1p969;
 constexpr real_T kFactor = 0.95;
 
-struct Matrix {
-  real_T* a;
-  int32_T ld;
-  real_T& operator()(int32_T i, int32_T j) const { return a[(i - 1) + (j - 1) * ld]; }
-};
-
 // Swaps rows and columns j and m: the columns over rows 1..last, the rows
 // over columns first..order.
-void exchange(const Matrix& a, int32_T order, int32_T j, int32_T m, int32_T first, int32_T last) {
+void exchange(const OneBasedMatrix& a, int32_T order, int32_T j, int32_T m, int32_T first,
+              int32_T last) {
   if (j == m) return;
   for (int32_T i = 1; i <= last; ++i) std::swap(a(i, j), a(i, m));
   for (int32_T i = first; i <= order; ++i) std::swap(a(j, i), a(m, i));
 }
 
-// The largest magnitude of count entries at the stride.
-real_T largestMagnitude(const real_T* x, int32_T count, int32_T stride) {
-  real_T largest = 0.0;
-  for (int32_T k = 0; k < count; ++k) {
-    const real_T v = std::fabs(x[k * stride]);
-    if (v > largest) largest = v;
-  }
-  return largest;
-}
-
-real_T largerOf(real_T x, real_T y) { return x > y ? x : y; }
-real_T smallerOf(real_T x, real_T y) { return x < y ? x : y; }
-
 }  // namespace
 
 void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scale, int32_T* ilo,
                            int32_T* ihi) {
-  const Matrix a{data, ld};
+  const OneBasedMatrix a{data, ld};
   int32_T k = 1;
   int32_T l = order;
 
@@ -99,10 +82,10 @@ void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scal
     for (int32_T i = k; i <= l; ++i) {
       real_T* column = &a(k, i);
       real_T* row = &a(i, k);
-      real_T c = scaledNorm(column, size, 1);
-      real_T r = scaledNorm(row, size, ld);
-      real_T ca = largestMagnitude(column, size, 1);
-      real_T ra = largestMagnitude(row, size, ld);
+      real_T ca = 0.0;
+      real_T ra = 0.0;
+      real_T c = scaledNorm(column, size, 1, &ca);
+      real_T r = scaledNorm(row, size, ld, &ra);
       if (c == 0.0 || r == 0.0) continue;
       real_T g = r / 2.0;
       real_T f = 1.0;
@@ -133,7 +116,7 @@ void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scal
       const real_T inverse = 1.0 / f;
       accumulated *= f;
       changed = true;
-      for (int32_T j = 0; j < size; ++j) row[j * ld] *= inverse;
+      for (int64_t j = 0; j < size; ++j) row[j * ld] *= inverse;
       for (int32_T j = 0; j < size; ++j) column[j] *= f;
     }
   }

@@ -8,6 +8,7 @@
 // isolated by the balancing are eigenvalues as they stand. Returns the
 // iteration's verdict: false when it did not converge.
 #include "eigenvalues/companion_eigenvalues.h"
+
 #include "eigenvalues/real_eigenvalue_steps.h"
 
 bool companionEigenvalues(const real_T* lags, int32_T n, int32_T p, real_T* work, real_T* wr,

@@ -19,6 +19,7 @@
 // `iterationLimit` + 1 iterations; wr, wi then hold only those found.
 #include <cmath>
 
+#include "eigenvalues/householder_reflector.h"
 #include "eigenvalues/real_eigenvalue_steps.h"
 
 namespace {
@@ -29,17 +30,9 @@ constexpr real_T kExceptional1 = 0.75;
 constexpr real_T kExceptional2 = -0.4375;
 constexpr int64_t kExceptionalEvery = 10;
 
-struct Matrix {
-  real_T* a;
-  int32_T ld;
-  real_T& operator()(int32_T i, int32_T j) const { return a[(i - 1) + static_cast<int64_t>(j - 1) * ld]; }
-};
-
-real_T largerOf(real_T x, real_T y) { return x > y ? x : y; }
-real_T smallerOf(real_T x, real_T y) { return x < y ? x : y; }
-
 // Whether h(k, k-1) can be set to zero, within the block ilo..ihi.
-bool negligibleSubdiagonal(const Matrix& h, int32_T k, int32_T ilo, int32_T ihi, real_T smallNum) {
+bool negligibleSubdiagonal(const OneBasedMatrix& h, int32_T k, int32_T ilo, int32_T ihi,
+                           real_T smallNum) {
   const real_T sub = std::fabs(h(k, k - 1));
   if (sub <= smallNum) return true;
   real_T tst = std::fabs(h(k - 1, k - 1)) + std::fabs(h(k, k));
@@ -90,7 +83,7 @@ Shifts shiftsOf(real_T h11, real_T h12, real_T h21, real_T h22) {
 
 bool hessenbergEigenvalues(real_T* data, int32_T ld, int32_T ilo, int32_T ihi, real_T* wrOut,
                            real_T* wiOut, int64_t iterationLimit) {
-  const Matrix h{data, ld};
+  const OneBasedMatrix h{data, ld};
   real_T* const wr = wrOut - 1;
   real_T* const wi = wiOut - 1;
   if (ilo > ihi) return true;
@@ -156,55 +149,64 @@ bool hessenbergEigenvalues(real_T* data, int32_T ld, int32_T ilo, int32_T ihi, r
         v[2] = v[2] / s;
         if (m == l) break;
         const real_T h00 = std::fabs(h(m, m - 1)) * (std::fabs(v[1]) + std::fabs(v[2]));
-        const real_T h01 = kUlp * std::fabs(v[0]) *
-                           (std::fabs(h(m - 1, m - 1)) + std::fabs(h(m, m)) +
-                            std::fabs(h(m + 1, m + 1)));
+        const real_T h01 =
+            kUlp * std::fabs(v[0]) *
+            (std::fabs(h(m - 1, m - 1)) + std::fabs(h(m, m)) + std::fabs(h(m + 1, m + 1)));
         if (h00 <= h01) break;
       }
 
-      // The double-shift step: a bulge made at row m and chased to row i.
-      for (int32_T k2 = m; k2 <= i - 1; ++k2) {
-        const int32_T nr = i - k2 + 1 < 3 ? i - k2 + 1 : 3;
-        if (k2 > m) {
-          for (int32_T q = 0; q < nr; ++q) v[q] = h(k2 + q, k2 - 1);
+      // The double-shift step: a bulge made at row m and chased to row i,
+      // by reflectors of order 3 and one of order 2 at the end.
+      for (int32_T k = m; k <= i - 1; ++k) {
+        const bool three = k < i - 1;
+        if (k > m) {
+          v[0] = h(k, k - 1);
+          v[1] = h(k + 1, k - 1);
+          if (three) v[2] = h(k + 2, k - 1);
         }
-        const real_T t1 = householderReflector(nr, v);
-        if (k2 > m) {
-          h(k2, k2 - 1) = v[0];
-          h(k2 + 1, k2 - 1) = 0.0;
-          if (k2 < i - 1) h(k2 + 2, k2 - 1) = 0.0;
+        // Orders as constants, so that the inline reflector unrolls.
+        const real_T t1 = three ? householderReflector(3, v) : householderReflector(2, v);
+        if (k > m) {
+          h(k, k - 1) = v[0];
+          h(k + 1, k - 1) = 0.0;
+          if (three) h(k + 2, k - 1) = 0.0;
         } else if (m > l) {
           // Not -h(k, k-1): that is wrong when v[1] and v[2] underflow.
-          h(k2, k2 - 1) = h(k2, k2 - 1) * (1.0 - t1);
+          h(k, k - 1) = h(k, k - 1) * (1.0 - t1);
         }
         const real_T v2 = v[1];
         const real_T t2 = t1 * v2;
-        if (nr == 3) {
+        real_T* const c0 = &h(1, k);
+        real_T* const c1 = c0 + ld;
+        if (three) {
           const real_T v3 = v[2];
           const real_T t3 = t1 * v3;
-          for (int32_T j = k2; j <= i; ++j) {
-            const real_T sum = h(k2, j) + v2 * h(k2 + 1, j) + v3 * h(k2 + 2, j);
-            h(k2, j) = h(k2, j) - sum * t1;
-            h(k2 + 1, j) = h(k2 + 1, j) - sum * t2;
-            h(k2 + 2, j) = h(k2 + 2, j) - sum * t3;
+          for (int32_T j = k; j <= i; ++j) {
+            real_T* const x = &h(k, j);
+            const real_T sum = x[0] + v2 * x[1] + v3 * x[2];
+            x[0] = x[0] - sum * t1;
+            x[1] = x[1] - sum * t2;
+            x[2] = x[2] - sum * t3;
           }
-          const int32_T last = k2 + 3 < i ? k2 + 3 : i;
-          for (int32_T j = l; j <= last; ++j) {
-            const real_T sum = h(j, k2) + v2 * h(j, k2 + 1) + v3 * h(j, k2 + 2);
-            h(j, k2) = h(j, k2) - sum * t1;
-            h(j, k2 + 1) = h(j, k2 + 1) - sum * t2;
-            h(j, k2 + 2) = h(j, k2 + 2) - sum * t3;
+          real_T* const c2 = c1 + ld;
+          const int32_T last = k + 3 < i ? k + 3 : i;
+          for (int32_T j = l - 1; j < last; ++j) {
+            const real_T sum = c0[j] + v2 * c1[j] + v3 * c2[j];
+            c0[j] = c0[j] - sum * t1;
+            c1[j] = c1[j] - sum * t2;
+            c2[j] = c2[j] - sum * t3;
           }
-        } else if (nr == 2) {
-          for (int32_T j = k2; j <= i; ++j) {
-            const real_T sum = h(k2, j) + v2 * h(k2 + 1, j);
-            h(k2, j) = h(k2, j) - sum * t1;
-            h(k2 + 1, j) = h(k2 + 1, j) - sum * t2;
+        } else {
+          for (int32_T j = k; j <= i; ++j) {
+            real_T* const x = &h(k, j);
+            const real_T sum = x[0] + v2 * x[1];
+            x[0] = x[0] - sum * t1;
+            x[1] = x[1] - sum * t2;
           }
-          for (int32_T j = l; j <= i; ++j) {
-            const real_T sum = h(j, k2) + v2 * h(j, k2 + 1);
-            h(j, k2) = h(j, k2) - sum * t1;
-            h(j, k2 + 1) = h(j, k2 + 1) - sum * t2;
+          for (int32_T j = l - 1; j < i; ++j) {
+            const real_T sum = c0[j] + v2 * c1[j];
+            c0[j] = c0[j] - sum * t1;
+            c1[j] = c1[j] - sum * t2;
           }
         }
       }

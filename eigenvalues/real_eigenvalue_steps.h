@@ -9,14 +9,19 @@
 
 #include "runtime/types.h"
 
-// The 2-norm of count entries x[0], x[stride], ..., summed in order after
-// an exact power-of-two scaling that keeps every square a normal double.
-real_T scaledNorm(const real_T* x, int32_T count, int32_T stride);
+// A column-major matrix with leading dimension ld, indexed from 1.
+struct OneBasedMatrix {
+  real_T* a;
+  int32_T ld;
+  real_T& operator()(int32_T i, int32_T j) const {
+    return a[(i - 1) + static_cast<int64_t>(j - 1) * ld];
+  }
+  // Column j, such that column(j)[i] is entry (i, j).
+  real_T* column(int32_T j) const { return a + static_cast<int64_t>(j - 1) * ld - 1; }
+};
 
-// Elementary reflector H = I - tau [1; v] [1; v]' of the given order with
-// H y = [beta; 0] for y = [alpha; x] in y[0..order-1]: y[0] is overwritten
-// with beta and the rest with v. Returns tau, 0 when x is already zero.
-real_T householderReflector(int32_T order, real_T* y);
+inline real_T largerOf(real_T x, real_T y) { return x > y ? x : y; }
+inline real_T smallerOf(real_T x, real_T y) { return x < y ? x : y; }
 
 // Permutes and scales the order x order matrix a in place so that its
 // eigenvalues are computed more accurately: rows and columns that isolate
@@ -54,5 +59,5 @@ inline int64_t hessenbergIterationLimit(int32_T order) {
 // wi(ilo..ihi) (1-based). Only the active block is transformed. Returns
 // false when the iteration has not converged after `iterationLimit`
 // iterations for some eigenvalue.
-bool hessenbergEigenvalues(real_T* h, int32_T ld, int32_T ilo, int32_T ihi, real_T* wr,
-                           real_T* wi, int64_t iterationLimit);
+bool hessenbergEigenvalues(real_T* h, int32_T ld, int32_T ilo, int32_T ihi, real_T* wr, real_T* wi,
+                           int64_t iterationLimit);

@@ -12,22 +12,13 @@
 // the start), and the reflectors and products skip the rows known to be
 // zero. The profile is kept in `work` as doubles beside the product's
 // vector. Cannot fail.
+#include "eigenvalues/householder_reflector.h"
 #include "eigenvalues/real_eigenvalue_steps.h"
-
-namespace {
-
-struct Matrix {
-  real_T* a;
-  int32_T ld;
-  real_T* column(int32_T j) const { return a + static_cast<int64_t>(j - 1) * ld - 1; }
-};
-
-}  // namespace
 
 void reduceToHessenberg(real_T* data, int32_T ld, int32_T order, int32_T ilo, int32_T ihi,
                         real_T* work) {
-  const Matrix a{data, ld};
-  real_T* const w = work - 1;            // w(ilo..ihi): the right-hand product's vector
+  const OneBasedMatrix a{data, ld};
+  real_T* const w = work - 1;             // w(ilo..ihi): the right-hand product's vector
   real_T* const last = work + order - 1;  // last(j): column j's last possibly nonzero row
   for (int32_T j = ilo; j <= ihi; ++j) {
     const real_T* col = a.column(j);

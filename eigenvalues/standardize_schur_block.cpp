@@ -10,13 +10,13 @@
 // not wanted, only the block. Cannot fail.
 #include <cmath>
 
-#include "runtime/correctly_rounded_hypot.h"
 #include "eigenvalues/real_eigenvalue_steps.h"
+#include "runtime/correctly_rounded_hypot.h"
 
 namespace {
 
-constexpr real_T kEps = 0x1p-52;          // the precision: eps times the base
-constexpr real_T kSafeMin2 = 0x1p-485;    // 2^(trunc(log2(2^-1022 / 2^-52) / 2))
+constexpr real_T kEps = 0x1p-52;        // the precision: eps times the base
+constexpr real_T kSafeMin2 = 0x1p-485;  // 2^(trunc(log2(2^-1022 / 2^-52) / 2))
 constexpr real_T kSafeMax2 = 0x1p485;
 constexpr real_T kMultiple = 4.0;
 

@@ -16,7 +16,7 @@ enum class ArgumentShape { Scalar, Column, Matrix, Array };
 struct InputSpec {
   const char* name;
   ArgumentShape shape;
-  int32_T dimensions = 0;   // Array: the most extents; ignored otherwise
+  int32_T dimensions = 0;   // Array: the most extents, 3 to 8; ignored otherwise
   bool optional = false;    // may be left out, as may every input after it
   real_T defaultValue = 0;  // a left-out scalar's value
 };

@@ -11,8 +11,6 @@ static_assert(CallArena::kMaxResults >= KernelArguments::kMaxOutputs,
 
 namespace {
 
-constexpr int32_T kMaxExtents = 8;
-
 // The extents of an input's record; 0 for a scalar, which has none.
 int32_T dimensionCountOf(const InputSpec& argument) {
   switch (argument.shape) {
@@ -28,9 +26,10 @@ void importArray(const CallFrame* frame, const InputSpec& argument, const mxArra
                  emxDynArray_real_T* record) {
   const mxArray* alias = emlrtAlias(input);
   const ArgumentLabel label{argument.name, nullptr};
-  const int32_T unbounded[kMaxExtents] = {-1, -1, -1, -1, -1, -1, -1, -1};
-  const boolean_T variable[kMaxExtents] = {true, true, true, true, true, true, true, true};
-  int32_T extents[kMaxExtents] = {};
+  const int32_T unbounded[kMaxArgumentDimensions] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  const boolean_T variable[kMaxArgumentDimensions] = {true, true, true, true,
+                                                      true, true, true, true};
+  int32_T extents[kMaxArgumentDimensions] = {};
   const uint32_T dimensionCount = uint32_T(dimensionCountOf(argument));
   emlrtCheckVsBuiltInR2012b(frame, &label, alias, "double", false, dimensionCount, unbounded,
                             variable, extents);

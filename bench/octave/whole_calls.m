@@ -32,7 +32,7 @@ function whole_calls(markdown_path)
       end
     end
   end
-  rows = [rows; ceilings; shares];
+  rows = [rows; ceilings; shares; early_stop_rows()];
 
   section = 'Cheap calls in Octave against a trivial MEX call';
   for c = cheap_cases()
@@ -120,6 +120,47 @@ function cases = interpreted_cases()
                              @() column(tvvar_forecast_mex(A(:, :, 1:steps), p, c, Ylast, U)), ...
                              @() column(tvvar_forecast_interpreted(A(:, :, 1:steps), p, c, Ylast, U)), ...
                              @() column(plain_tvvar_mex(A(:, :, 1:steps), p, c, Ylast, U)), plain, 0.8);
+
+  % A time-varying VAR's path as a sampler draws it: n = 3 variables, p = 2
+  % lags, T = 200 quarters, every period stable.
+  A = var_path(3, 2, 200);
+  cases{end + 1} = make_case('tvvar_maxmod_mex', 'tvvar_maxmod_mex, n = 3, p = 2, T = 200', ...
+                             @() column(second_of_two(@tvvar_maxmod_mex, A, 2)), ...
+                             @() column(second_of_two(@tvvar_maxmod_interpreted, A, 2)));
+  cases{end + 1} = make_case('tvvar_stable_mex', 'tvvar_stable_mex, n = 3, p = 2, T = 200', ...
+                             @() both_of_two(@tvvar_stable_mex, A, 2), ...
+                             @() both_of_two(@tvvar_stable_interpreted, A, 2));
+end
+
+% Random lags of T periods, n x (n*p) x T, each period's companion matrix
+% scaled to spectral radius 0.9.
+function A = var_path(n, p, T)
+  A = randn(n, n * p, T) / sqrt(n * p);
+  below = [eye(n * (p - 1)), zeros(n * (p - 1), n)];
+  for t = 1:T
+    radius = max(abs(eig([A(:, :, t); below])));
+    A(:, :, t) = A(:, :, t) .* (0.9 / radius) .^ kron(1:p, ones(n, n));
+  end
+end
+
+% The early stop of tvvar_stable_mex: a path whose k-th period is the
+% first to fail costs about k periods. Each row times the path of T = 200
+% stable periods against the same path with period k made explosive; the
+% ratio is about T / k, and the target half that. At k = 1 the call's own
+% cost, about that of a few periods, bounds the ratio: no target there.
+function rows = early_stop_rows()
+  A = var_path(3, 2, 200);
+  whole = seconds_per_call(@() tvvar_stable_mex(A, 2));
+  rows = cell(0, 7);
+  for k = [1, 20, 100]
+    B = A;
+    B(:, 1:3, k) = 2 * eye(3);
+    early = seconds_per_call(@() tvvar_stable_mex(B, 2));
+    rows(end + 1, :) = {'The early stop of tvvar_stable_mex: the whole stable path against a first failure at period k', ...
+                        sprintf('n = 3, p = 2, T = 200, fails at k = %d', k), ...
+                        'the stable path of 200 periods', format_seconds(whole), whole / early, ...
+                        ternary(k > 1, 0.5 * 200 / k, NaN), true};
+  end
 end
 
 % A case may name a ceiling: a call that does only the part of the job no
@@ -145,6 +186,15 @@ end
 % tilmar_mex asks for both weight matrices.
 function x = first_of_two(f, a, b)
   [x, ~] = f(a, b);
+end
+
+function y = second_of_two(f, a, b)
+  [~, y] = f(a, b);
+end
+
+function x = both_of_two(f, a, b)
+  [x1, x2] = f(a, b);
+  x = [x1; x2];
 end
 
 % Positive AR coefficients summing to 0.6 in every period, so that the

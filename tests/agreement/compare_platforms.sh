@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every call of the agreement table through the Linux build's driver
-# and modules and through the Windows build's under Wine, and orvane's and
-# orvanen's calls in Octave too, and compares what they print with --hex:
+# and modules and through the Windows build's under Wine, and the calls of
+# orvane, orvanen and the tvvar modules in Octave too, and compares what
+# they print with --hex:
 #   compare_platforms.sh CASES LINUX_DIR WINDOWS_DIR OCTAVE_DIR
 # "exact" calls must print the same bits everywhere. "blas" calls (tilmarn,
 # s >= 2) must print the same bits when Linux uses Debian's reference BLAS,
@@ -80,10 +81,29 @@ while IFS= read -r line; do
     echo "try, printf('out1 = %s\n', hex_text(${module}_mex(${args[0]}, ${args[1]}))); catch e, printf('error %s\n', e.identifier); end" \
       >>"$octave_script"
     head -1 "$work/linux" >>"$work/octave_expected"
+  elif [[ $module == tvvar_* ]]; then
+    # Every output, each printed as the driver prints it.
+    echo "try, o = cell(1, $nargout); [o{:}] = ${module}_mex($(IFS=,; echo "${args[*]}")); for k = 1:$nargout, print_hex(k, o{k}); end, catch e, printf('error %s\n', e.identifier); end" \
+      >>"$octave_script"
+    cat "$work/linux" >>"$work/octave_expected"
   fi
 done <"$cases"
 
 cat >>"$octave_script" <<'OCTAVE'
+function print_hex(k, x)
+  % Output k as the driver's --hex prints it: a scalar on its line, an
+  % array below its size, one line per row, the extents after the first
+  % taken together as its columns.
+  if isscalar(x)
+    printf('out%d = %s\n', k, hex_text(x));
+  else
+    x = reshape(x, rows(x), []);
+    printf('out%d = [%dx%d double]\n', k, rows(x), columns(x));
+    for r = 1:rows(x)
+      printf('   %s\n', strjoin(arrayfun(@hex_text, x(r, :), 'UniformOutput', false), '  '));
+    end
+  end
+end
 function t = hex_text(x)
   % The driver's --hex text of a double, from its bits.
   if isnan(x), t = 'NaN'; return; end
@@ -108,7 +128,7 @@ if command -v octave-cli >/dev/null && [ -d "$octave_dir" ]; then
     >"$work/octave_calls.m"
   octave-cli --no-gui --norc --no-history --quiet "$work/octave_calls.m" >"$work/octave" 2>&1
   if ! cmp -s "$work/octave_expected" "$work/octave"; then
-    echo "DIFFERENT in Octave (orvane, orvanen):"
+    echo "DIFFERENT in Octave (orvane, orvanen, tvvar):"
     diff "$work/octave_expected" "$work/octave" | grep "^>" | head -5
     failures=$((failures + 1))
   fi

@@ -48,12 +48,11 @@ double maxModulus(const TruthCase& c) {
   return companionMaxModulus(c.lags.data(), c.n, c.p, work.data());
 }
 
-double relativeError(double computed, double truth) {
-  return std::fabs(computed - truth) / truth;
-}
+double relativeError(double computed, double truth) { return std::fabs(computed - truth) / truth; }
 
 std::string label(const TruthCase& c) {
-  return std::string(c.what) + " (n = " + std::to_string(c.n) + ", p = " + std::to_string(c.p) + ")";
+  return std::string(c.what) + " (n = " + std::to_string(c.n) + ", p = " + std::to_string(c.p) +
+         ")";
 }
 
 TEST(CompanionMaxModulus, MatchesTheTrueLargestModulus) {
@@ -124,7 +123,8 @@ TEST(CompanionMaxModulus, HasTheSameBitsEverywhere) {
     table += line;
   }
   EXPECT_EQ(kLinuxBits, computed);
-  if (kLinuxBits != computed) std::printf("companion_bits.inc as computed here:\n%s", table.c_str());
+  if (kLinuxBits != computed)
+    std::printf("companion_bits.inc as computed here:\n%s", table.c_str());
 }
 
 // Eigenvalues sorted by real part, then imaginary part.
