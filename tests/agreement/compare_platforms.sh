@@ -91,13 +91,17 @@ done <"$cases"
 
 cat >>"$octave_script" <<'OCTAVE'
 function print_hex(k, x)
-  % Output k as the driver's --hex prints it: a scalar on its line, a row
-  % below its size.
+  % Output k as the driver's --hex prints it: a scalar on its line, an
+  % array below its size, one line per row, the extents after the first
+  % taken together as its columns.
   if isscalar(x)
     printf('out%d = %s\n', k, hex_text(x));
   else
-    printf('out%d = [%dx%d double]\n   %s\n', k, rows(x), columns(x), ...
-           strjoin(arrayfun(@hex_text, x, 'UniformOutput', false), '  '));
+    x = reshape(x, rows(x), []);
+    printf('out%d = [%dx%d double]\n', k, rows(x), columns(x));
+    for r = 1:rows(x)
+      printf('   %s\n', strjoin(arrayfun(@hex_text, x(r, :), 'UniformOutput', false), '  '));
+    end
   end
 end
 function t = hex_text(x)
