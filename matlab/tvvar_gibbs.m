@@ -212,12 +212,11 @@ B = reshape(sum(A .* reshape(X, 1, size(X, 1), []), 2), size(A, 1), []);
 end
 
 function L = lower_factor(V)
-% Cholesky factor of the symmetrised V, or the fallback for a V that
-% rounding has left barely indefinite.
-V = (V + V') / 2;
+% The Cholesky factor of V, which reads only V's upper triangle; a V that
+% rounding has left barely indefinite takes the fallback, symmetrised.
 [R, failed] = chol(V);
 if failed
-  L = tvlag_lower_factor(V);
+  L = tvlag_lower_factor((V + V') / 2);
 else
   L = R';
 end
