@@ -12,6 +12,10 @@
 
 namespace {
 
+// The count error of a module with optional inputs.
+constexpr IdentifiedMessage kInputRange = {"EMLRT:runTime:WrongNumberOfInputs",
+                                           "{3}_mex takes {1} to {2} inputs."};
+
 // What survives the catch block: plain storage, no destructors, so the
 // host's error (which may unwind or jump) leaves nothing behind.
 struct FailureReport {
@@ -32,16 +36,21 @@ bool runCall(ModuleInstance& module, UnmarshallingFunction api, int nlhs, mxArra
     initializeModule(module);
     CallFrame frame{nullptr, module.rootTLS, nullptr};
     const int32_T wordLength = int32_T(std::strlen(definition.word));
-    if (nrhs != definition.inputCount) {
+    const int required = requiredInputCount(definition);
+    if (required == definition.inputCount && nrhs != definition.inputCount) {
       emlrtErrMsgIdAndTxt(&frame, "EMLRT:runTime:WrongNumberOfInputs", 5, 12,
                           definition.inputCount, 4, wordLength, definition.word);
+    }
+    if (nrhs < required || nrhs > definition.inputCount) {
+      raiseIdentifiedError(&frame, nullptr, kInputRange, 8, 12, required, 12,
+                           definition.inputCount, 4, wordLength, definition.word);
     }
     if (nlhs > definition.outputCount) {
       emlrtErrMsgIdAndTxt(&frame, "EMLRT:runTime:TooManyOutputArguments", 3, 4, wordLength,
                           definition.word);
     }
     const mxArray* inputs[KernelArguments::kMaxInputs] = {};
-    for (int k = 0; k < definition.inputCount; ++k) {
+    for (int k = 0; k < nrhs; ++k) {
       inputs[k] = prhs[k];
       pollInterrupt(&frame);
     }

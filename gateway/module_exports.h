@@ -2,7 +2,9 @@
 // instance, its unmarshalling function `_coder_<word>_api` and its exports
 // <word>_initialize, <word>_terminate, <word>_atexit, mexFunction and
 // emlrtMexFcnProperties. A module file defines kDefinition and
-// kResolvedFunctions, then writes TVP_DEFINE_MODULE(<word>).
+// kResolvedFunctions, then writes TVP_DEFINE_MODULE(<word>), or
+// TVP_DEFINE_MODULE_AT(<word>, <file>) for a module whose entry point is
+// a source file of the tree.
 #pragma once
 
 #include "gateway/module_template.h"
@@ -10,7 +12,9 @@
 #include "runtime/export.h"
 #include "runtime/toolbox_paths.h"
 
-#define TVP_DEFINE_MODULE(word)                                                            \
+#define TVP_DEFINE_MODULE(word) TVP_DEFINE_MODULE_AT(word, ENTRY_POINT_FILE(#word))
+
+#define TVP_DEFINE_MODULE_AT(word, entryPointFile)                                         \
   namespace {                                                                              \
   ModuleInstance module = {kDefinition, moduleContext(#word), nullptr};                    \
   void _coder_##word##_api(const mxArray* const inputs[], int wanted,                      \
@@ -26,6 +30,6 @@
     runGateway(module, word##_atexit, _coder_##word##_api, nlhs, plhs, nrhs, prhs);        \
   }                                                                                        \
   RT_EXPORT mxArray* emlrtMexFcnProperties() {                                             \
-    return buildPropertiesRecord(kDefinition, kResolvedFunctions, ENTRY_POINT_FILE(#word)); \
+    return buildPropertiesRecord(kDefinition, kResolvedFunctions, entryPointFile);         \
   }                                                                                        \
   }

@@ -7,7 +7,7 @@ namespace {
 const InputSpec kInputs[] = {{"parvec", ArgumentShape::Column}, {"p", ArgumentShape::Scalar}};
 
 void invokeKernel(const CallFrame* frame, KernelArguments& arguments) {
-  arguments.scalarResult = orvane(frame, arguments.arrays[0], arguments.scalars[1]);
+  arguments.scalarResults[0] = orvane(frame, arguments.arrays[0], arguments.scalars[1]);
 }
 
 const ModuleDefinition kDefinition = {

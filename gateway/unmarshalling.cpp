@@ -11,11 +11,15 @@ static_assert(CallArena::kMaxResults >= KernelArguments::kMaxOutputs,
 
 namespace {
 
-uint32_T dimensionCountOf(ArgumentShape shape) {
-  switch (shape) {
+constexpr int32_T kMaxExtents = 8;
+
+// The extents of an input's record; 0 for a scalar, which has none.
+int32_T dimensionCountOf(const InputSpec& argument) {
+  switch (argument.shape) {
     case ArgumentShape::Scalar: return 0;
     case ArgumentShape::Column: return 1;
     case ArgumentShape::Matrix: return 2;
+    case ArgumentShape::Array: return argument.dimensions;
   }
   return 2;
 }
@@ -24,10 +28,10 @@ void importArray(const CallFrame* frame, const InputSpec& argument, const mxArra
                  emxDynArray_real_T* record) {
   const mxArray* alias = emlrtAlias(input);
   const ArgumentLabel label{argument.name, nullptr};
-  const int32_T unbounded[2] = {-1, -1};
-  const boolean_T variable[2] = {true, true};
-  int32_T extents[2] = {0, 0};
-  uint32_T dimensionCount = dimensionCountOf(argument.shape);
+  const int32_T unbounded[kMaxExtents] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  const boolean_T variable[kMaxExtents] = {true, true, true, true, true, true, true, true};
+  int32_T extents[kMaxExtents] = {};
+  const uint32_T dimensionCount = uint32_T(dimensionCountOf(argument));
   emlrtCheckVsBuiltInR2012b(frame, &label, alias, "double", false, dimensionCount, unbounded,
                             variable, extents);
   int32_T count = 1;
@@ -52,7 +56,7 @@ real_T importScalar(const CallFrame* frame, const InputSpec& argument, const mxA
   return value;
 }
 
-const mxArray* exportMatrix(emxDynArray_real_T* record) {
+const mxArray* exportArray(emxDynArray_real_T* record) {
   const int32_T empty[2] = {0, 0};
   mxArray* array = emlrtCreateNumericArray(2, empty, mxDOUBLE_CLASS, mxREAL);
   // An empty array may hold a block of its own (Octave's do). mxSetData
@@ -60,7 +64,7 @@ const mxArray* exportMatrix(emxDynArray_real_T* record) {
   // storage takes its place.
   mxFree(mxGetData(array));
   mxSetData(array, record->data);
-  emlrtSetDimensions(array, record->size, 2);
+  emlrtSetDimensions(array, record->size, record->numDims);
   const mxArray* result = nullptr;
   emlrtAssign(&result, array);
   return result;
@@ -68,54 +72,81 @@ const mxArray* exportMatrix(emxDynArray_real_T* record) {
 
 }  // namespace
 
+int requiredInputCount(const ModuleDefinition& definition) {
+  for (int k = 0; k < definition.inputCount; ++k) {
+    if (definition.inputs[k].optional) return k;
+  }
+  return definition.inputCount;
+}
+
+ResultSpec resultSpec(const ModuleDefinition& definition, int k) {
+  switch (definition.resultKind) {
+    case ResultKind::Scalar: return ResultSpec{ArgumentShape::Scalar, 0};
+    case ResultKind::Matrix: return ResultSpec{ArgumentShape::Matrix, 2};
+    case ResultKind::Listed: break;
+  }
+  return definition.results[k];
+}
+
 void unmarshalAndRun(ModuleInstance& module, const mxArray* const inputs[], int wanted,
                      const mxArray* outputs[]) {
   const ModuleDefinition& definition = module.definition;
   CallFrame frame{nullptr, module.rootTLS, nullptr};
   emlrtHeapReferenceStackEnterFcnR2012b(&frame);
 
-  // Records in creation order: dynamic inputs, then matrix results.
+  // Records in creation order: dynamic inputs, then array results.
   emxDynArray_real_T* records[KernelArguments::kMaxInputs + KernelArguments::kMaxOutputs] = {};
+  // Whether a record's storage is not the call's to free: borrowed, or
+  // handed over.
+  bool borrowedOrHandedOver[KernelArguments::kMaxInputs + KernelArguments::kMaxOutputs] = {};
   int recordCount = 0;
   KernelArguments arguments{};
   for (int k = 0; k < definition.inputCount; ++k) {
-    if (definition.inputs[k].shape == ArgumentShape::Scalar) continue;
-    int32_T dimensions = definition.inputs[k].shape == ArgumentShape::Column ? 1 : 2;
-    emxInit_real_T(&frame, &records[recordCount], dimensions, &definition.creationSite, true);
-    arguments.arrays[k] = records[recordCount++];
+    const InputSpec& argument = definition.inputs[k];
+    if (argument.shape == ArgumentShape::Scalar) continue;
+    emxInit_real_T(&frame, &records[recordCount], dimensionCountOf(argument),
+                   &definition.creationSite, true);
+    arguments.arrays[k] = records[recordCount];
+    borrowedOrHandedOver[recordCount++] = true;
   }
-  if (definition.resultKind == ResultKind::Matrix) {
-    CallArena* arena = openCallArena();
-    for (int k = 0; k < definition.outputCount; ++k) {
-      emxInit_real_T(&frame, &records[recordCount], 2, &definition.creationSite, true);
-      arguments.results[k] = records[recordCount++];
-      if (arena != nullptr && k < wanted) arenaHandOver(arena, arguments.results[k]);
-    }
+  CallArena* arena = nullptr;
+  for (int k = 0; k < definition.outputCount; ++k) {
+    const ResultSpec result = resultSpec(definition, k);
+    if (result.shape == ArgumentShape::Scalar) continue;
+    if (arena == nullptr) arena = openCallArena();
+    emxInit_real_T(&frame, &records[recordCount], result.dimensions, &definition.creationSite,
+                   true);
+    arguments.results[k] = records[recordCount];
+    borrowedOrHandedOver[recordCount++] = k < wanted;
+    if (arena != nullptr && k < wanted) arenaHandOver(arena, arguments.results[k]);
   }
 
   for (int k = 0; k < definition.inputCount; ++k) {
     const InputSpec& argument = definition.inputs[k];
+    arguments.present[k] = inputs[k] != nullptr;
     if (argument.shape == ArgumentShape::Scalar) {
-      arguments.scalars[k] = importScalar(&frame, argument, inputs[k]);
-    } else {
+      arguments.scalars[k] =
+          inputs[k] == nullptr ? argument.defaultValue : importScalar(&frame, argument, inputs[k]);
+    } else if (inputs[k] != nullptr) {
       importArray(&frame, argument, inputs[k], const_cast<emxDynArray_real_T*>(arguments.arrays[k]));
     }
   }
 
   definition.invoke(&frame, arguments);
 
-  if (definition.resultKind == ResultKind::Scalar) {
-    emlrtAssign(&outputs[0], emlrtCreateDoubleScalar(arguments.scalarResult));
-  } else {
-    for (int k = 0; k < wanted; ++k) outputs[k] = exportMatrix(arguments.results[k]);
+  for (int k = 0; k < wanted; ++k) {
+    if (arguments.results[k] == nullptr) {
+      emlrtAssign(&outputs[k], emlrtCreateDoubleScalar(arguments.scalarResults[k]));
+    } else {
+      outputs[k] = exportArray(arguments.results[k]);
+    }
   }
 
   // Inputs never owned their storage; exported results no longer do.
   // Results nobody asked for were computed all the same and are released
   // with their storage.
-  const int firstUnwanted = recordCount - (definition.outputCount - wanted);
   for (int k = recordCount - 1; k >= 0; --k) {
-    if (k < firstUnwanted) records[k]->ownsData = false;
+    if (borrowedOrHandedOver[k]) records[k]->ownsData = false;
     emxFree_real_T(&records[k]);
   }
   emlrtHeapReferenceStackLeaveFcnR2012b(&frame);

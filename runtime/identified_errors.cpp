@@ -53,7 +53,7 @@ void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* 
 void raiseIdentifiedError(const CallFrame* frame, const ErrorSiteInfo* site,
                           const IdentifiedMessage& message, int32_T wordCount, ...) {
   RuntimeError error = makeError(CheckKind::ExplicitError, message.identifier);
-  setErrorSite(error, site);
+  if (site != nullptr) setErrorSite(error, site);
   va_list words;
   va_start(words, wordCount);
   readArgumentWords(error, wordCount, words);

@@ -12,7 +12,8 @@
 [[noreturn]] void emlrtErrorWithMessageIdR2012b(const CallFrame* frame, const ErrorSiteInfo* site,
                                                 const char* identifier, int32_T wordCount, ...);
 
-// The same for an error whose text its kernel holds.
+// The same for an error whose text its kernel holds; `site` is null for
+// an error of the gateway, which has none.
 [[noreturn]] void raiseIdentifiedError(const CallFrame* frame, const ErrorSiteInfo* site,
                                        const IdentifiedMessage& message, int32_T wordCount, ...);
 

@@ -31,15 +31,27 @@ void describeArray(const mxArray* array, char* out, size_t capacity) {
   }
 }
 
+// Extents an argument of `dimensionCount` may have: scalars and columns
+// are 2-D too.
+mwSize allowedDimensions(uint32_T dimensionCount) {
+  return dimensionCount > 2 ? mwSize(dimensionCount) : 2;
+}
+
 [[noreturn]] void raiseInvalidArgument(const CallFrame* frame, const ArgumentLabel* label,
                                        const mxArray* array, const char* className,
                                        uint32_T dimensionCount) {
   RuntimeError error = makeError(CheckKind::InvalidArgument, "EMLRT:runTime:InvalidArgument");
   char description[160];
   describeArray(array, description, sizeof description);
-  std::snprintf(error.message, sizeof error.message,
-                "Argument '%s' must be a real %s %s; it is %s.", label->name, className,
-                shapeName(dimensionCount), description);
+  if (dimensionCount > 2) {
+    std::snprintf(error.message, sizeof error.message,
+                  "Argument '%s' must be a real %s array of at most %u dimensions; it is %s.",
+                  label->name, className, unsigned(dimensionCount), description);
+  } else {
+    std::snprintf(error.message, sizeof error.message,
+                  "Argument '%s' must be a real %s %s; it is %s.", label->name, className,
+                  shapeName(dimensionCount), description);
+  }
   raiseRuntimeError(frame, error);
 }
 
@@ -48,22 +60,47 @@ void describeArray(const mxArray* array, char* out, size_t capacity) {
                                       const mxArray* array) {
   RuntimeError error = makeError(CheckKind::InvalidArgument, "EMLRT:runTime:InvalidArgument");
   const mwSize* dims = mxGetDimensions(array);
-  const bool rows = dims[0] > mwSize(INT32_MAX);
+  mwSize k = 0;
+  while (dims[k] <= mwSize(INT32_MAX)) ++k;
+  const char* const names[] = {"rows", "columns"};
+  char extent[32];
+  if (k < 2) {
+    std::snprintf(extent, sizeof extent, "%s", names[k]);
+  } else {
+    std::snprintf(extent, sizeof extent, "elements along dimension %u", unsigned(k + 1));
+  }
   std::snprintf(error.message, sizeof error.message,
                 "Argument '%s' has %lld %s, more than the largest extent 2147483647.", label->name,
-                static_cast<long long>(rows ? dims[0] : dims[1]), rows ? "rows" : "columns");
+                static_cast<long long>(dims[k]), extent);
   raiseRuntimeError(frame, error);
+}
+
+// The element count of `count` extents, as a double: exact up to 2^53,
+// and unlike an integer product it cannot overflow on the way to a 0.
+real_T elementCount(const int32_T* extents, uint32_T count) {
+  real_T elements = 1.0;
+  for (uint32_T k = 0; k < count; ++k) elements *= real_T(extents[k]);
+  return elements;
 }
 
 // An array whose extents fit but whose element count does not.
 [[noreturn]] void raiseTooManyElements(const CallFrame* frame, const ArgumentLabel* label,
-                                       const int32_T* extents) {
+                                       const int32_T* extents, uint32_T count) {
   RuntimeError error = makeError(CheckKind::SizeOverflow, "EMLRT:runTime:SizeOverflow");
+  // No extent is 0 here, so the product is the host's own element count,
+  // which fits its 64-bit size type.
+  unsigned long long elements = 1;
+  char size[96] = "";
+  int written = 0;
+  for (uint32_T k = 0; k < count; ++k) elements *= static_cast<unsigned long long>(extents[k]);
+  for (uint32_T k = 0; k < count && size_t(written) < sizeof size; ++k) {
+    written += std::snprintf(size + written, sizeof size - size_t(written),
+                             k == 0 ? "%d" : "-by-%d", int(extents[k]));
+  }
   std::snprintf(error.message, sizeof error.message,
-                "Argument '%s' has %lld elements (%d-by-%d), more than the largest array of "
+                "Argument '%s' has %llu elements (%s), more than the largest array of "
                 "2147483647 elements.",
-                label->name, static_cast<long long>(int64_t(extents[0]) * extents[1]),
-                int(extents[0]), int(extents[1]));
+                label->name, elements, size);
   raiseRuntimeError(frame, error);
 }
 
@@ -72,14 +109,16 @@ bool matches(const mxArray* array, const char* className, boolean_T complex,
              uint32_T dimensionCount) {
   if (array == nullptr || std::strcmp(mxGetClassName(array), className) != 0) return false;
   if (mxIsSparse(array) || bool(mxIsComplex(array)) != bool(complex)) return false;
-  if (mxGetNumberOfDimensions(array) != 2) return false;
+  if (mxGetNumberOfDimensions(array) > allowedDimensions(dimensionCount)) return false;
   const mwSize* dims = mxGetDimensions(array);
   if (dimensionCount == 0 && !(dims[0] == 1 && dims[1] == 1)) return false;
   if (dimensionCount == 1 && dims[1] != 1) return false;
   return true;
 }
 
-// The array's checked class and shape, with its extents as 32-bit integers.
+// The array's checked class and shape, with its extents as 32-bit
+// integers: at least two, and `dimensionCount` when that is more (the
+// trailing singletons a host dropped are 1).
 void checkArgument(const CallFrame* frame, const ArgumentLabel* label, const mxArray* array,
                    const char* className, boolean_T complex, uint32_T dimensionCount,
                    int32_T* extents) {
@@ -87,11 +126,11 @@ void checkArgument(const CallFrame* frame, const ArgumentLabel* label, const mxA
     raiseInvalidArgument(frame, label, array, className, dimensionCount);
   }
   const mwSize* dims = mxGetDimensions(array);
-  if (dims[0] > mwSize(INT32_MAX) || dims[1] > mwSize(INT32_MAX)) {
-    raiseExtentTooLarge(frame, label, array);
+  const mwSize given = mxGetNumberOfDimensions(array);
+  for (mwSize k = 0; k < allowedDimensions(dimensionCount); ++k) {
+    if (k < given && dims[k] > mwSize(INT32_MAX)) raiseExtentTooLarge(frame, label, array);
+    extents[k] = k < given ? int32_T(dims[k]) : 1;
   }
-  extents[0] = int32_T(dims[0]);
-  extents[1] = int32_T(dims[1]);
 }
 
 }  // namespace
@@ -106,7 +145,7 @@ void emlrtCheckBuiltInR2012b(const CallFrame* frame, const ArgumentLabel* label,
                              const mxArray* array, const char* className, boolean_T complex,
                              uint32_T dimensionCount, const void* extents) {
   (void)extents;  // a scalar has none to compare
-  int32_T actual[2];
+  int32_T actual[kMaxArgumentDimensions];
   checkArgument(frame, label, array, className, complex, dimensionCount, actual);
 }
 
@@ -116,14 +155,14 @@ void emlrtCheckVsBuiltInR2012b(const CallFrame* frame, const ArgumentLabel* labe
                                const boolean_T* variableExtents, int32_T* actualExtents) {
   (void)maximumExtents;  // every extent of these modules is unbounded
   (void)variableExtents;
-  int32_T actual[2];
+  int32_T actual[kMaxArgumentDimensions];
   checkArgument(frame, label, array, className, complex, dimensionCount, actual);
+  const uint32_T counted = uint32_T(allowedDimensions(dimensionCount));
   // A record holds at most 2147483647 elements.
-  if (int64_t(actual[0]) * int64_t(actual[1]) > INT32_MAX) {
-    raiseTooManyElements(frame, label, actual);
+  if (elementCount(actual, counted) > real_T(INT32_MAX)) {
+    raiseTooManyElements(frame, label, actual, counted);
   }
-  actualExtents[0] = actual[0];
-  if (dimensionCount == 2) actualExtents[1] = actual[1];
+  for (uint32_T k = 0; k < dimensionCount; ++k) actualExtents[k] = actual[k];
 }
 
 mxArray* emlrtCreateDoubleScalar(real_T value) { return mxCreateDoubleScalar(value); }

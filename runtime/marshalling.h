@@ -16,10 +16,15 @@ const mxArray* emlrtAlias(const mxArray* array);
 const mxArray* emlrtAliasP(const mxArray* array);
 void emlrtDestroyArray(const mxArray** reference);
 
+// The most extents an argument may be declared with.
+constexpr uint32_T kMaxArgumentDimensions = 8;
+
 // Ends the call with "EMLRT:runTime:InvalidArgument" unless `array` is a
 // non-sparse array of `className` with the given complexity and shape:
 // `dimensionCount` 0 for a scalar (1 x 1); 1 for a column (n x 1); 2 for a
-// 2-D matrix. `actualExtents` receives the extents.
+// 2-D matrix; 3 up to kMaxArgumentDimensions for an array of at most that
+// many extents. `actualExtents` receives `dimensionCount` extents, 1 for
+// each trailing singleton the host dropped.
 void emlrtCheckBuiltInR2012b(const CallFrame* frame, const ArgumentLabel* label,
                              const mxArray* array, const char* className, boolean_T complex,
                              uint32_T dimensionCount, const void* extents);

@@ -1,0 +1,58 @@
+// The steps of the real nonsymmetric eigenvalue routines, on column-major
+// N x N matrices with leading dimension ld. Indices are 1-based, as in the
+// published algorithms they follow; ilo..ihi is the block left after
+// balancing, whose eigenvalues are those of the matrix apart from the
+// diagonal entries outside it.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/types.h"
+
+// The 2-norm of count entries x[0], x[stride], ..., summed in order after
+// an exact power-of-two scaling that keeps every square a normal double.
+real_T scaledNorm(const real_T* x, int32_T count, int32_T stride);
+
+// Elementary reflector H = I - tau [1; v] [1; v]' of the given order with
+// H y = [beta; 0] for y = [alpha; x] in y[0..order-1]: y[0] is overwritten
+// with beta and the rest with v. Returns tau, 0 when x is already zero.
+real_T householderReflector(int32_T order, real_T* y);
+
+// Permutes and scales the order x order matrix a in place so that its
+// eigenvalues are computed more accurately: rows and columns that isolate
+// an eigenvalue are moved out of the block *ilo..*ihi, which is then
+// scaled by powers of two (exact) until its rows and columns have nearly
+// equal norms. Only the block is scaled: eigenvalues alone are wanted.
+// `scale` holds order doubles of work.
+void balanceForEigenvalues(real_T* a, int32_T ld, int32_T order, real_T* scale, int32_T* ilo,
+                           int32_T* ihi);
+
+// Reduces the block ilo..ihi of a to upper Hessenberg form by Householder
+// similarity transformations, the reflector of each column spanning only
+// the rows down to the column's last entry that can be nonzero, and
+// updating only the rows and columns of the block. Entries below the first
+// subdiagonal are set to zero. `work` holds 2 * order doubles.
+void reduceToHessenberg(real_T* a, int32_T ld, int32_T order, int32_T ilo, int32_T ihi,
+                        real_T* work);
+
+// Standardises the real 2 x 2 block [a b; c d] by a plane rotation: on
+// return it is upper triangular (real eigenvalues) or has equal diagonal
+// entries and off-diagonal entries of opposite signs (a complex pair).
+// (rt1r, rt1i) and (rt2r, rt2i) receive its eigenvalues, the pair with
+// positive imaginary part first.
+void standardizeSchurBlock(real_T* a, real_T* b, real_T* c, real_T* d, real_T* rt1r, real_T* rt1i,
+                           real_T* rt2r, real_T* rt2i);
+
+// The number of double-shift QR iterations allowed for an active block of
+// the given order: 30 per row, counted over at least ten rows.
+inline int64_t hessenbergIterationLimit(int32_T order) {
+  return 30 * static_cast<int64_t>(order < 10 ? 10 : order);
+}
+
+// Eigenvalues of the upper Hessenberg block ilo..ihi of h by the Francis
+// double-shift QR iteration with deflation, into wr(ilo..ihi) and
+// wi(ilo..ihi) (1-based). Only the active block is transformed. Returns
+// false when the iteration has not converged after `iterationLimit`
+// iterations for some eigenvalue.
+bool hessenbergEigenvalues(real_T* h, int32_T ld, int32_T ilo, int32_T ihi, real_T* wr,
+                           real_T* wi, int64_t iterationLimit);
