@@ -1,0 +1,102 @@
+%TVVAR_IRF_EVOLVING_MEX  Impulse responses of a time-varying VAR along its coefficient path.
+%
+%   Phi = TVVAR_IRF_EVOLVING_MEX(A, p, H, S) takes the coefficients of a
+%   VAR(p) in n variables whose coefficients change from period to period,
+%   y_t = A_1(t) y_(t-1) + ... + A_p(t) y_(t-p) + u_t, for the T sample
+%   periods and the H periods after them, and returns the responses at
+%   t + h to a shock at date t with the coefficients the economy has in the
+%   periods that follow: the top-left n-by-n block of the product of
+%   companion matrices C_(t+h) ... C_(t+1), times the impact matrix S_t.
+%   It is computed as
+%     Phi_0 = S_t,  Phi_h = A_1(t+h) Phi_(h-1) + ... + A_m(t+h) Phi_(h-m),
+%   m = min(h, p), h = 0 .. H, each element summing its products in a
+%   fixed order (lag by lag, within a lag variable by variable), so results
+%   are the same bits on every platform, and with constant coefficients
+%   they are those of TVVAR_IRF_MEX. Date t's own coefficients do not enter
+%   its responses (the shock at t reaches y_t through S_t alone), so A(:,
+%   :, 1) is never read. Explosive coefficients give responses that grow to
+%   Inf in long horizons: that is a result, not an error.
+%
+%   Time runs along the third dimension of A (A(:, :, t) is period t's
+%   [A_1 ... A_p]: periods 1 .. T are the sample, T+1 .. T+H the periods
+%   after it) and of S, along the fourth of Phi (the sample dates) and along
+%   the third of Phi (horizon h is Phi(:, :, h+1, t)).
+%
+%   Arguments
+%     A   real double array, n-by-(n*p)-by-(T+H) (n >= 1 variables); an
+%         n-by-(n*p*(T+H)) matrix with the periods side by side reads the
+%         same
+%     p   real double scalar, the lags, a whole number >= 1
+%     H   real double scalar, the last horizon, a whole number from 0 to
+%         size(A, 3)
+%     S   real double, n-by-n (every date's impact matrix) or n-by-n-by-T
+%         (date t's is S(:, :, t)); [] for none (S_t = I)
+%
+%   Output
+%     Phi n-by-n-by-(H+1)-by-T, T = size(A, 3) - H: Phi(i, k, h+1, t) is
+%         the response of variable i at t + h to shock k at date t
+%
+%   Errors: the identifier, then the first line of the message, in which N,
+%   P and the like stand for the values of the call. The facts of the failed
+%   check and the call sites, innermost first, follow on further lines.
+%     tvvar:InvalidLagOrder, tvvar:InvalidLayout
+%       as for TVVAR_IRF_MEX: p is not a whole number >= 1, or A's columns
+%       are not whole periods of n*p columns.
+%     EMLRT:runTime:NegativeValue
+%       H = H must be a whole number of 0 or more.
+%       A has P periods, fewer than H = H: the responses of the T = size(A,
+%       3) - H sample dates read the H periods after them, so size(A, 3)
+%       must be at least H.
+%     EMLRT:runTime:NonIntegerValue
+%       H = H must be a whole number.
+%     EMLRT:runTime:SizeMismatch
+%       S is R-by-C, not N-by-N: the impact matrix is n-by-n (every date's)
+%       or n-by-n-by-T (one per date), with n = size(A, 1) = N and T = T;
+%       S = [] means none.
+%     EMLRT:runTime:SizeOverflow
+%       H = H: the responses at horizons 0 .. H number H + 1, more than the
+%       largest extent 2147483647.
+%       Phi would hold n*n*(H+1)*T = N*N*(H+1)*T elements, more than
+%       2147483647.
+%       Growing Phi to N elements needs a capacity of C, above the maximum
+%       of 2147483647. (n*n*(H+1)*T may be at most 2^30.)
+%     EMLRT:runTime:OutOfMemory
+%       Out of memory: growing Phi to N elements needs M MB, more than the
+%       A MB this process can still obtain.
+%     EMLRT:runTime:WrongNumberOfInputs
+%       tvvar_irf_evolving_mex takes exactly 4 inputs.
+%     EMLRT:runTime:TooManyOutputArguments
+%       Too many output arguments: tvvar_irf_evolving_mex returns fewer
+%       outputs than were requested.
+%     EMLRT:runTime:InvalidArgument
+%       Argument 'X' must be a real double ...; it is a ... (the message
+%       names the argument and what it is).
+%     EMLRT:runTime:UserInterrupt
+%       Ctrl-C during the call.
+%
+%   Example
+%     % An AR(1) whose coefficient falls: 2 sample dates, 1 period after.
+%     A = cat(3, 0.9, 0.5, 0.25);
+%     Phi = tvvar_irf_evolving_mex(A, 1, 1, 1);   % 1-by-1-by-2-by-2
+%     squeeze(Phi)                                 % [1 1; 0.5 0.25]
+%
+%   See also TVVAR_IRF_MEX, TVVAR_FORECAST_MEX, TVVAR_STABLE_MEX, TILMARN_MEX.
+
+%!demo
+%! % An AR(1) whose coefficient falls: the response one period after a
+%! % shock uses the next period's coefficient.
+%! A = cat(3, 0.9, 0.5, 0.25);
+%! Phi = tvvar_irf_evolving_mex(A, 1, 1, 1);
+%! squeeze(Phi)
+
+%!test
+%! % The example.
+%! Phi = tvvar_irf_evolving_mex(cat(3, 0.9, 0.5, 0.25), 1, 1, 1);
+%! assert (size (Phi), [1 1 2 2]);
+%! assert (squeeze (Phi), [1 1; 0.5 0.25]);
+
+%!test
+%! % Constant coefficients give the responses of tvvar_irf_mex.
+%! A = [0.5 0.25 0.1 0; 0 0.5 0 0.2];
+%! Phi = tvvar_irf_evolving_mex(repmat(A, [1 1 7]), 2, 4, []);
+%! assert (Phi, repmat(tvvar_irf_mex(A, 2, 4), [1 1 1 3]));
