@@ -69,18 +69,13 @@ chain.future = zeros(lags, steps, keep);
 chain.eplus = zeros(steps, keep);
 chain.tries = 0;
 chain.kept_previous = 0;
+stable = @(path) orvanen_mex(reshape(path(2:3, :), [], 1), lags);
 
 for sweep = 1:(settings.burn + keep)
   [M, PP] = forward_filter(Y, X, theta_ols, P0, Q, r);
-  accepted = false;
-  for attempt = 1:settings.max_tries
-    candidate = backward_sample(M, PP, Q);
-    chain.tries = chain.tries + 1;
-    if orvanen_mex(reshape(candidate(2:3, :), [], 1), lags)
-      accepted = true;
-      break
-    end
-  end
+  [candidate, tries, accepted] = tvlag_draw_stable(@() backward_sample(M, PP, Q), stable, ...
+                                                   settings.max_tries);
+  chain.tries = chain.tries + tries;
   if accepted
     theta = candidate;
   else
@@ -107,7 +102,7 @@ for sweep = 1:(settings.burn + keep)
       chain.irf(:, d, j) = B(dates(d), dates(d):dates(d) + H)';
     end
     [chain.forecast(j, :), chain.future(:, :, j), chain.eplus(:, j)] = ...
-        forecast_path(theta(:, T), Q, r, Y(end - steps + 1:end), steps, settings.max_tries);
+        forecast_path(theta(:, T), Q, r, Y(end - steps + 1:end), steps, stable, settings.max_tries);
   end
 end
 end
@@ -160,20 +155,17 @@ for t = T - 1:-1:1
 end
 end
 
-function [path, phi, eplus] = forecast_path(theta_last, Q, r, ystar, steps, max_tries)
+function [path, phi, eplus] = forecast_path(theta_last, Q, r, ystar, steps, stable, max_tries)
 % One forecast path: the coefficients walk on from the last period (a walk
 % with an explosive step is drawn again; after max_tries failures they stay
 % at the last period's), the constant and a drawn shock enter as the step's
 % shock, and vendrik_mex adds the lagged path values.
 k = numel(theta_last);
 L = tvlag_lower_factor(Q);
-future = repmat(theta_last, 1, steps);
-for attempt = 1:max_tries
-  walk = cumsum(L * randn(k, steps), 2) + repmat(theta_last, 1, steps);
-  if orvanen_mex(reshape(walk(2:3, :), [], 1), 2)
-    future = walk;
-    break
-  end
+[future, ~, accepted] = tvlag_draw_stable(@() cumsum(L * randn(k, steps), 2) + repmat(theta_last, 1, steps), ...
+                                          stable, max_tries);
+if ~accepted
+  future = repmat(theta_last, 1, steps);
 end
 eplus = future(1, :)' + sqrt(r) * randn(steps, 1);
 phi = future(2:3, :);

@@ -87,18 +87,13 @@ chain.tries = 0;
 chain.kept_previous = 0;
 chain.walk_tries = 0;
 chain.walk_held = 0;
+stable = @(path) tvvar_stable_mex(tvvar_coefficients(path, n), p);
 
 for sweep = 1:(settings.burn + keep)
   [M, G, L] = forward_filter(Y, Z, theta_ols, P0, Q, Sigma);
-  accepted = false;
-  for attempt = 1:settings.max_tries
-    candidate = backward_sample(M, G, L);
-    chain.tries = chain.tries + 1;
-    if tvvar_stable_mex(tvvar_coefficients(candidate, n), p)
-      accepted = true;
-      break
-    end
-  end
+  [candidate, tries, accepted] = tvlag_draw_stable(@() backward_sample(M, G, L), stable, ...
+                                                   settings.max_tries);
+  chain.tries = chain.tries + tries;
   if accepted
     theta = candidate;
   else
@@ -121,9 +116,16 @@ for sweep = 1:(settings.burn + keep)
     Phi = tvvar_irf_mex(A(:, :, dates), p, H, S);
     chain.irf(:, :, :, j) = reshape(Phi(:, n, :, :), n, H + 1, numel(dates));
 
-    [walk, tries, held] = walk_on(theta(:, T), Q, ahead, n, p, settings.max_tries);
+    % The coefficients after the sample: a walk on from the last period's
+    % with the drawn Q; after max_tries explosive walks they stay put.
+    C = chol(Q, 'lower');
+    [walk, tries, accepted] = tvlag_draw_stable(@() cumsum(C * randn(k, ahead), 2) + theta(:, T), ...
+                                                stable, settings.max_tries);
+    if ~accepted
+      walk = repmat(theta(:, T), 1, ahead);
+    end
     chain.walk_tries = chain.walk_tries + tries;
-    chain.walk_held = chain.walk_held + held;
+    chain.walk_held = chain.walk_held + ~accepted;
     [Af, cf] = tvvar_coefficients(walk, n);
     Phi = tvvar_irf_evolving_mex(cat(3, A, Af(:, :, 1:H)), p, H, S);
     chain.evolving(:, :, :, j) = reshape(Phi(:, n, :, dates), n, H + 1, numel(dates));
@@ -220,21 +222,4 @@ if failed
 else
   L = R';
 end
-end
-
-function [walk, tries, held] = walk_on(theta_last, Q, ahead, n, p, max_tries)
-% The coefficients after the sample: a random walk from the last period's
-% with the drawn Q, drawn again while a period is explosive; after
-% max_tries failures they stay at the last period's.
-k = numel(theta_last);
-C = chol(Q, 'lower');
-held = false;
-for tries = 1:max_tries
-  walk = cumsum(C * randn(k, ahead), 2) + theta_last;
-  if tvvar_stable_mex(tvvar_coefficients(walk, n), p)
-    return
-  end
-end
-walk = repmat(theta_last, 1, ahead);
-held = true;
 end

@@ -7,13 +7,7 @@ function [y, when, names] = tvvar_read_macro(file)
 %   Treasury bill rate, all in percent; when, the quarters' dates as
 %   year + (quarter - 1) / 4; names, the series' names. The first quarter
 %   of the file has no inflation rate and is left out.
-text = fileread(file);
-lines = regexp(text, '[^\r\n]+', 'match');
-lines = lines(~strncmp(lines, '#', 1));
-table = zeros(numel(lines) - 1, 6);
-for k = 2:numel(lines)
-  table(k - 1, :) = sscanf(lines{k}, '%f,%f,%f,%f,%f,%f')';
-end
+table = tvlag_read_csv(file);
 y = table(2:end, 4:6);
 when = table(2:end, 1) + (table(2:end, 2) - 1) / 4;
 names = {'inflation', 'unemployment', 'T-bill rate'};
