@@ -73,14 +73,9 @@ stable = @(path) orvanen_mex(reshape(path(2:3, :), [], 1), lags);
 
 for sweep = 1:(settings.burn + keep)
   [M, PP] = forward_filter(Y, X, theta_ols, P0, Q, r);
-  [candidate, tries, accepted] = tvlag_draw_stable(@() backward_sample(M, PP, Q), stable, ...
-                                                   settings.max_tries);
+  [theta, tries, accepted] = tvlag_draw_stable(@() backward_sample(M, PP, Q), stable, settings.max_tries, theta);
   chain.tries = chain.tries + tries;
-  if accepted
-    theta = candidate;
-  else
-    chain.kept_previous = chain.kept_previous + 1;
-  end
+  chain.kept_previous = chain.kept_previous + ~accepted;
 
   D = diff(theta, 1, 2);
   Q = tvlag_inverse_wishart(Qbar + D * D', tau + T - 1);
@@ -162,11 +157,8 @@ function [path, phi, eplus] = forecast_path(theta_last, Q, r, ystar, steps, stab
 % shock, and vendrik_mex adds the lagged path values.
 k = numel(theta_last);
 L = tvlag_lower_factor(Q);
-[future, ~, accepted] = tvlag_draw_stable(@() cumsum(L * randn(k, steps), 2) + repmat(theta_last, 1, steps), ...
-                                          stable, max_tries);
-if ~accepted
-  future = repmat(theta_last, 1, steps);
-end
+future = tvlag_draw_stable(@() cumsum(L * randn(k, steps), 2) + repmat(theta_last, 1, steps), ...
+                           stable, max_tries, repmat(theta_last, 1, steps));
 eplus = future(1, :)' + sqrt(r) * randn(steps, 1);
 phi = future(2:3, :);
 path = vendrik_mex(zeros(steps, 1), phi', eplus, steps, ystar);

@@ -91,14 +91,9 @@ stable = @(path) tvvar_stable_mex(tvvar_coefficients(path, n), p);
 
 for sweep = 1:(settings.burn + keep)
   [M, G, L] = forward_filter(Y, Z, theta_ols, P0, Q, Sigma);
-  [candidate, tries, accepted] = tvlag_draw_stable(@() backward_sample(M, G, L), stable, ...
-                                                   settings.max_tries);
+  [theta, tries, accepted] = tvlag_draw_stable(@() backward_sample(M, G, L), stable, settings.max_tries, theta);
   chain.tries = chain.tries + tries;
-  if accepted
-    theta = candidate;
-  else
-    chain.kept_previous = chain.kept_previous + 1;
-  end
+  chain.kept_previous = chain.kept_previous + ~accepted;
 
   D = diff(theta, 1, 2);
   Q = tvlag_inverse_wishart(Qbar + D * D', tau + T - 1);
@@ -120,10 +115,7 @@ for sweep = 1:(settings.burn + keep)
     % with the drawn Q; after max_tries explosive walks they stay put.
     C = chol(Q, 'lower');
     [walk, tries, accepted] = tvlag_draw_stable(@() cumsum(C * randn(k, ahead), 2) + theta(:, T), ...
-                                                stable, settings.max_tries);
-    if ~accepted
-      walk = repmat(theta(:, T), 1, ahead);
-    end
+                                                stable, settings.max_tries, repmat(theta(:, T), 1, ahead));
     chain.walk_tries = chain.walk_tries + tries;
     chain.walk_held = chain.walk_held + ~accepted;
     [Af, cf] = tvvar_coefficients(walk, n);
