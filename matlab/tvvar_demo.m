@@ -144,6 +144,7 @@ for i = 1:n - 1
 end
 
 history = (numel(when) - 19):numel(when);
+corners = {'southwest', 'southwest', 'northwest'};   % where the last five years leave room
 for i = 1:n
   subplot(2, 3, 3 + i);
   hold on;
@@ -153,7 +154,7 @@ for i = 1:n
   h_data = plot(when(history), y(history, i), 'k-', 'LineWidth', 2);
   h_fore = plot([when(end), ahead], [last, forecast_band(3, :, i)], 'b-', 'LineWidth', 2);
   hold off;
-  legend([h_data, h_fore], {names{i}, 'forecast median; 50% and 90% bands'}, 'Location', 'northwest');
+  legend([h_data, h_fore], {names{i}, 'forecast median; 50% and 90% bands'}, 'Location', corners{i});
   title(sprintf('Forecast fan of %s (tvvar_forecast_mex)', names{i}), 'Interpreter', 'none');
   xlabel('year');
   ylabel('percent');
