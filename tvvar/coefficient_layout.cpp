@@ -5,6 +5,7 @@
 #include "tvvar/coefficient_layout.h"
 
 #include "runtime/checks.h"
+#include "runtime/errors.h"
 #include "runtime/identified_errors.h"
 #include "runtime/scalar_math.h"
 #include "runtime/site_records.h"
@@ -43,8 +44,8 @@ constexpr SiteWords kCoefficientLayoutSentences[] = {
      "A has {size(A,1)|row} and {size(A,2)|column}, not a whole number of periods of n*p "
      "columns (n = {size(A,1)} variables, p = {p} lags)."},
     {&kFiniteCoefficients,
-     "A must be finite: a period's coefficients hold Inf or NaN, and its eigenvalues are not "
-     "defined."},
+     "Period {value} of A, A(:, :, {value}), holds Inf or NaN: every coefficient must be finite "
+     "for its eigenvalues to be defined."},
 };
 
 constexpr IdentifiedMessage kLagOrderMessage = {"tvvar:InvalidLagOrder",
@@ -56,7 +57,7 @@ constexpr IdentifiedMessage kWholePeriodsMessage = {
 constexpr IdentifiedMessage kNoRowsMessage = {"tvvar:InvalidLayout",
                                               "A has no rows, so it has no variables."};
 constexpr IdentifiedMessage kNonFiniteMessage = {
-    "tvvar:NonFiniteInput", "The coefficients of period {1} contain Inf or NaN."};
+    "tvvar:NonFiniteInput", "The coefficients of a period contain Inf or NaN."};
 
 int32_T extentOf(const emxDynArray_real_T* A, int32_T k) {
   return k < A->numDims ? A->size[k] : 1;
@@ -113,7 +114,12 @@ void checkPeriodFinite(const CallFrame* frame, const real_T* lags,
   const int64_t count = int64_t(layout.n) * layout.periodColumns;
   for (int64_t k = 0; k < count; ++k) {
     if (muDoubleScalarIsInf(lags[k]) || muDoubleScalarIsNaN(lags[k])) {
-      raiseIdentifiedError(frame, &kFiniteCoefficients, kNonFiniteMessage, 2, 12, t + 1);
+      // The period is the error's value, so that the sentence can quote it.
+      RuntimeError error = makeError(CheckKind::ExplicitError, kNonFiniteMessage.identifier);
+      setErrorSite(error, &kFiniteCoefficients);
+      error.values[0] = real_T(t + 1);
+      formatMessageText(kNonFiniteMessage.text, error, error.message, sizeof error.message);
+      raiseRuntimeError(frame, error);
     }
   }
 }

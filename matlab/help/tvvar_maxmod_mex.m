@@ -1,4 +1,4 @@
-%TVVAR_MAXMOD_MEX  Spectral radius of each period's companion matrix: stability of a time-varying VAR.
+%TVVAR_MAXMOD_MEX  VAR stability: the spectral radius of every companion matrix.
 %
 %   [m, mt] = TVVAR_MAXMOD_MEX(A, p) takes the lag matrices of a vector
 %   autoregression whose coefficients change from period to period,
@@ -63,8 +63,8 @@
 %       A has N rows and C columns, not a whole number of periods of n*p
 %       columns (n = N variables, p = P lags).
 %     tvvar:NonFiniteInput
-%       A must be finite: a period's coefficients hold Inf or NaN, and its
-%       eigenvalues are not defined.  (The next line names the period.)
+%       Period T of A, A(:, :, T), holds Inf or NaN: every coefficient must
+%       be finite for its eigenvalues to be defined.
 %     EMLRT:runTime:SizeOverflow
 %       A has N rows and p = P: the companion matrices of order n*p would be
 %       larger than the largest extent 2147483647.

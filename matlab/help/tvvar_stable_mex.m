@@ -1,4 +1,4 @@
-%TVVAR_STABLE_MEX  Stability check of a time-varying VAR: every period's companion matrix has spectral radius below a bound.
+%TVVAR_STABLE_MEX  VAR stability check: companion spectral radius below a bound.
 %
 %   [ok, first] = TVVAR_STABLE_MEX(A, p) takes the lag matrices of a vector
 %   autoregression whose coefficients change from period to period,
@@ -67,8 +67,8 @@
 %       bound = B must be a finite positive number: a period is stable when
 %       every eigenvalue of its companion matrix has modulus below bound.
 %     tvvar:NonFiniteInput
-%       A must be finite: a period's coefficients hold Inf or NaN, and its
-%       eigenvalues are not defined.  (The next line names the period.)
+%       Period T of A, A(:, :, T), holds Inf or NaN: every coefficient must
+%       be finite for its eigenvalues to be defined.
 %     EMLRT:runTime:SizeOverflow
 %       A has N rows and p = P: the companion matrices of order n*p would be
 %       larger than the largest extent 2147483647.

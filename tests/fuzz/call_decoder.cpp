@@ -62,6 +62,8 @@ std::vector<size_t> decodeExtents(Shape shape, ByteReader& bytes) {
     case Shape::Scalar: return {1, 1};
     case Shape::Column: return {size_t(bytes.byte() % 65), 1};
     case Shape::Matrix: return {size_t(bytes.byte() % 65), size_t(bytes.byte() % 9)};
+    case Shape::Array3:
+      return {size_t(bytes.byte() % 5), size_t(bytes.byte() % 13), size_t(bytes.byte() % 5)};
   }
   return {1, 1};
 }

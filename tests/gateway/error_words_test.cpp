@@ -231,6 +231,31 @@ const std::vector<BadCall>& badCalls() {
       {"vendrikn", "postphi without columns", {zeros(1, 0), scalar(0.5), column({1}), scalar(1),
        column({1})}, 1, "EMLRT:runTime:IndexOutOfBounds", "at vendrikn (line 14, column 5)",
        {"postphi has no columns"}},
+
+      // tvvar_maxmod and tvvar_stable: A given as n x (n*p*T); sites in tvvar/
+      {"tvvar_stable", "one input", {zeros(2, 2)}, 1, "EMLRT:runTime:WrongNumberOfInputs", "",
+       {"tvvar_stable_mex", "2 to 3 inputs"}},
+      {"tvvar_maxmod", "three outputs", {zeros(2, 2), scalar(1)}, 3,
+       "EMLRT:runTime:TooManyOutputArguments", "", {"tvvar_maxmod_mex"}},
+      {"tvvar_maxmod", "p = 0", {zeros(2, 4), scalar(0)}, 2, "tvvar:InvalidLagOrder",
+       "at readCoefficientLayout (line 20, column 3)", {"p = 0", "positive whole number"}},
+      {"tvvar_stable", "p = 1.5", {zeros(2, 4), scalar(1.5), scalar(1)}, 1,
+       "tvvar:InvalidLagOrder", "at readCoefficientLayout (line 20, column 3)", {"p = 1.5"}},
+      {"tvvar_maxmod", "no rows", {zeros(0, 4), scalar(1)}, 1, "tvvar:InvalidLayout",
+       "at readCoefficientLayout (line 22, column 3)", {"A has no rows", "one row per variable"}},
+      {"tvvar_stable", "columns not whole periods", {zeros(2, 6), scalar(2), scalar(1)}, 1,
+       "tvvar:InvalidLayout", "at readCoefficientLayout (line 28, column 3)",
+       {"A has 2 rows and 6 columns", "n = 2 variables", "p = 2 lags"}},
+      {"tvvar_maxmod", "companion order beyond 32 bits", {zeros(65536, 0), scalar(65536)}, 1,
+       "EMLRT:runTime:SizeOverflow", "at readCoefficientLayout (line 24, column 3)",
+       {"A has 65536 rows and p = 65536", "largest extent"}},
+      {"tvvar_maxmod", "a NaN coefficient", {matrix({0.5, 0, 0, nan}, 1, 4), scalar(1)}, 2,
+       "tvvar:NonFiniteInput", "at checkPeriodFinite (line 30, column 3)",
+       {"Period 4 of A", "A(:, :, 4)", "must be finite"}},
+      {"tvvar_stable", "bound = 0", {zeros(1, 3), scalar(1), scalar(0)}, 1, "tvvar:InvalidBound",
+       "at tvvar_stable (line 26, column 3)", {"bound = 0", "finite positive"}},
+      {"tvvar_stable", "bound = Inf", {zeros(1, 3), scalar(1), scalar(INFINITY)}, 1,
+       "tvvar:InvalidBound", "at tvvar_stable (line 26, column 3)", {"bound = Inf"}},
       // clang-format on
   };
   return calls;

@@ -61,12 +61,21 @@ const char* const kRootsNames =
     "eml_realmax eml_scalar_hypot isequal eml_isequal_core coder.internal.narginchk eml_warning max "
     "eml_min_or_max eml_const_nonsingleton_dim coder.internal.constNonSingletonDim eml_relop";
 
+// The routines the time-varying VAR stability modules call, each in its
+// tree file.
+const char* const kTvvarStabilityNames =
+    "readCoefficientLayout openPeriodModuli periodModulus companionWorkLength checkPeriodFinite "
+    "companionMaxModulus closePeriodModuli";
+
 struct ModuleRecord {
   const char* word;
   int inputs;
   int outputs;
   size_t resolvedCount;
   const char* names;
+  // The entry-point source of a module written in the tree, whose resolved
+  // calls go to tree files too; null for a generated module's.
+  const char* treeEntry = nullptr;
 };
 
 const ModuleRecord kModules[] = {
@@ -76,7 +85,19 @@ const ModuleRecord kModules[] = {
     {"tilmarn", 4, 3, 50, kTilmarnNames},
     {"vendrik", 5, 1, 36, kForecastNames},
     {"vendrikn", 5, 1, 36, kForecastNames},
+    {"tvvar_maxmod", 2, 2, 7, kTvvarStabilityNames, "tvvar/tvvar_maxmod.cpp"},
+    {"tvvar_stable", 3, 2, 7, kTvvarStabilityNames, "tvvar/tvvar_stable.cpp"},
 };
+
+// Whether `file` is a toolbox file, or for a module of the tree a source
+// file of the tree.
+bool isResolvedFile(const std::string& file, const ModuleRecord& module) {
+  if (module.treeEntry != nullptr) {
+    return file.rfind("[ILXE]tvvar/", 0) == 0 || file.rfind("[ILXE]eigenvalues/", 0) == 0;
+  }
+  return file.rfind("[ILXE]$matlabroot$/toolbox/", 0) == 0 ||
+         file.rfind("[ILXPE]$matlabroot$/toolbox/", 0) == 0;
+}
 
 std::string text(const mxArray* array) {
   if (array == nullptr || !mxIsChar(array)) return "<not text>";
@@ -133,16 +154,16 @@ TEST_P(PropertiesRecord, DescribesTheModule) {
   EXPECT_EQ((std::vector<std::string>{"context", "name", "dominantType", "resolved", "fileTimeLo",
                                       "fileTimeHi", "mFileTimeLo", "mFileTimeHi", "rhs", "lhs"}),
             fieldNames(resolved));
-  const std::string entryFile = std::string("[E]C:/tvp/models/") + expected.word + ".m";
+  const std::string entryFile =
+      expected.treeEntry != nullptr ? std::string("[E]") + expected.treeEntry
+                                    : std::string("[E]C:/tvp/models/") + expected.word + ".m";
   std::vector<std::string> firstAppearance;
   for (size_t k = 0; k < expected.resolvedCount; ++k) {
     const std::string context = text(mxGetField(resolved, k, "context"));
     const std::string name = text(mxGetField(resolved, k, "name"));
     const std::string file = text(mxGetField(resolved, k, "resolved"));
-    EXPECT_TRUE(context == entryFile || context.rfind("[ILXE]$matlabroot$/toolbox/", 0) == 0 ||
-                context.rfind("[ILXPE]$matlabroot$/toolbox/", 0) == 0)
-        << context;
-    EXPECT_TRUE(file.rfind("[ILX", 0) == 0 && file.find('!') == std::string::npos) << file;
+    EXPECT_TRUE(context == entryFile || isResolvedFile(context, expected)) << context;
+    EXPECT_TRUE(isResolvedFile(file, expected) && file.find('!') == std::string::npos) << file;
     for (const char* stamp : {"fileTimeLo", "fileTimeHi", "mFileTimeLo", "mFileTimeHi"}) {
       EXPECT_TRUE(isUint32Scalar(mxGetField(resolved, k, stamp))) << stamp;
     }

@@ -94,12 +94,15 @@ TEST(CoefficientLayout, BadLayoutsNameTheCallersValues) {
 TEST(CoefficientLayout, ANonFiniteCoefficientNamesItsPeriod) {
   InputRecord A({0.5, 0.1, 0.2, INFINITY}, {1, 1, 4});
   const CallFrame root{nullptr, nullptr, nullptr};
+  static const SiteWordsTable* const kTables[] = {&kCoefficientLayoutWords};
+  const CallWords words{moduleWords(kTables), {}};
+  const CallWordsScope described(&root, words);
   const CoefficientLayout layout = readCoefficientLayout(&root, A.get(), 1);
   for (int32_T t = 0; t < 3; ++t) checkPeriodFinite(&root, periodLags(A.get(), layout, t), layout, t);
   const RuntimeError error = captureError(
       [&] { checkPeriodFinite(&root, periodLags(A.get(), layout, 3), layout, 3); });
   EXPECT_EQ(std::string("tvvar:NonFiniteInput"), error.identifier);
-  EXPECT_NE(std::string::npos, std::string(error.message).find("period 4")) << error.message;
+  EXPECT_NE(std::string::npos, std::string(error.message).find("Period 4 of A")) << error.message;
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ const std::vector<ModuleSources>& modules() {
         "runtime/identified_errors.cpp"}},
       {{"forecast/vendrik.cpp", "forecast/vendrikn.cpp"},
        {"forecast/forecast_sites.h", "forecast/sum.cpp", "runtime/identified_errors.cpp"}},
+      {{"tvvar/tvvar_maxmod.cpp"},
+       {"tvvar/tvvar_maxmod.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
+      {{"tvvar/tvvar_stable.cpp"},
+       {"tvvar/tvvar_stable.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
   };
   return all;
 }
@@ -67,7 +71,7 @@ const std::vector<ModuleSources>& modules() {
 // The sources of the modules' kernels and of the routines beneath them.
 std::vector<std::string> moduleSourceFiles() {
   std::vector<std::string> files = {"runtime/identified_errors.cpp"};
-  for (const char* directory : {"roots", "eigenvalues", "coefficients", "forecast"}) {
+  for (const char* directory : {"roots", "eigenvalues", "coefficients", "forecast", "tvvar"}) {
     for (const auto& entry : std::filesystem::directory_iterator(kSource + "/" + directory)) {
       const std::string extension = entry.path().extension().string();
       if (extension == ".cpp" || extension == ".h") {

@@ -1,9 +1,10 @@
-function package_install(tarball, other_version_tarball)
+function package_install(tarball, other_version_tarball, build_dir)
   % As a new user would, in an Octave home of its own (HOME, emptied
   % first): pkg install -local, pkg load, pkg describe and pkg list; every
   % module's help example and lookfor from the installed package; the
   % modules stripped; and a package recorded for another Octave version
-  % warns when it is loaded. Prints "N passed, N failed".
+  % warns when it is loaded; every module of build_dir is in the package.
+  % Prints "N passed, N failed".
   tally('reset');
   home = getenv('HOME');
   if exist(home, 'dir')
@@ -43,7 +44,9 @@ function package_install(tarball, other_version_tarball)
               'help text from the package');
 
   modules = dir(fullfile(place, '*_mex.mex'));
-  expect_true(numel(modules) == 6, 'six modules installed');
+  built = dir(fullfile(build_dir, '*_mex.mex'));
+  expect_true(numel(modules) >= 6 && isequal(sort({modules.name}), sort({built.name})), ...
+              'every module of the build installed');
   for k = 1:numel(modules)
     [~, sections] = system(['readelf -S ', fullfile(place, modules(k).name)]);
     expect_true(isempty(strfind(sections, '.debug_info')) && isempty(strfind(sections, '.symtab')), ...

@@ -104,8 +104,9 @@ TEST_P(BadInputs, WrongArgumentCounts) {
   reliability::addArguments(inputs, base.arguments);
   inputs.scalar(1);  // one argument too many, when all are passed
   const std::vector<const mxArray*>& all = inputs.list();
+  const int required = inputCount - entry().optionalCount;
   int tried = 0;
-  for (int count : {0, inputCount - 1, inputCount + 1}) {
+  for (int count : {0, required - 1, inputCount + 1}) {
     std::vector<const mxArray*> passed(all.begin(), all.begin() + count);
     const CallOutcome outcome = testing_support::settle(module.call(1, passed));
     EXPECT_EQ("EMLRT:runTime:WrongNumberOfInputs", outcome.identifier) << count << " inputs";

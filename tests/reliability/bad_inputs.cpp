@@ -49,12 +49,22 @@ std::vector<Variant> wrongShapes(Shape shape, const ArgumentValue& base) {
               {"2^31x0", filled({beyond, 0})},
               {"65536x65536", filled({65536, 65536}), "EMLRT:runTime:SizeOverflow"}};
     }
+    case Shape::Array3: {
+      std::vector<size_t> extents = base.extents;
+      extents.resize(4, 1);
+      extents[3] = 2;
+      return {{"4-D", filled(extents)},
+              {"2^31x0", filled({beyond, 0})},
+              {"1x1x2^31", filled({1, 1, beyond})},
+              {"2x32768x32768", filled({2, 32768, 32768}), "EMLRT:runTime:SizeOverflow"}};
+    }
   }
   return {};
 }
 
 bool emptyIsValid(Shape shape, const std::string& variant) {
-  return shape == Shape::Matrix || (shape == Shape::Column && variant == "0x1");
+  return shape == Shape::Matrix || shape == Shape::Array3 ||
+         (shape == Shape::Column && variant == "0x1");
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "reliability/module_table.h"
 #include "roots/orvane.h"
 #include "roots/orvanen.h"
+#include "tvvar/tvvar_maxmod.h"
+#include "tvvar/tvvar_stable.h"
 #include "runtime/runtime_error.h"
 #include "support/module_harness.h"
 
@@ -43,7 +45,9 @@ class NativeCall {
     for (size_t k = 0; k < entry.arguments.size(); ++k) {
       const ArgumentValue& value = call.arguments[k];
       std::vector<double> values = value.values;
-      values.resize(value.extents[0] * value.extents[1], 0.0);
+      size_t count = 1;
+      for (size_t extent : value.extents) count *= extent;
+      values.resize(count, 0.0);
       switch (entry.arguments[k].shape) {
         case Shape::Scalar: scalars_[k] = values[0]; break;
         case Shape::Column:
@@ -53,6 +57,12 @@ class NativeCall {
           inputs_[k] = std::make_unique<InputRecord>(InputRecord::matrix(
               values, int32_T(value.extents[0]), int32_T(value.extents[1])));
           break;
+        case Shape::Array3: {
+          std::vector<int32_T> extents(value.extents.begin(), value.extents.end());
+          extents.resize(3, 1);
+          inputs_[k] = std::make_unique<InputRecord>(std::move(values), std::move(extents));
+          break;
+        }
       }
     }
     for (int k = 0; k < outputCount; ++k) outputs_.push_back(std::make_unique<OutputRecord>());
@@ -126,6 +136,20 @@ const NativeKernel kKernels[] = {
      [](const void* kernel, const CallFrame* f, NativeCall& c) {
        at<decltype(&vendrikn)>(kernel)(f, c.input(0), c.input(1), c.input(2), c.scalar(3),
                                        c.input(4), c.output(0));
+     }},
+    {"tvvar_maxmod", 1, reinterpret_cast<const void*>(&tvvar_maxmod),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       real_T m = 0.0;
+       at<decltype(&tvvar_maxmod)>(kernel)(f, c.input(0), c.scalar(1), &m, c.output(0));
+       c.setScalarResult(m);
+     }},
+    {"tvvar_stable", 0, reinterpret_cast<const void*>(&tvvar_stable),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       real_T ok = 0.0;
+       real_T first = 0.0;
+       at<decltype(&tvvar_stable)>(kernel)(f, c.input(0), c.scalar(1), c.scalar(2), &ok, &first);
+       c.setScalarResult(ok);
+       c.setScalarResult(first);
      }},
 };
 

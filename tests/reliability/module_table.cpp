@@ -18,6 +18,10 @@ ArgumentValue matrix(std::vector<double> values, size_t rows, size_t columns) {
   return ArgumentValue{mxDOUBLE_CLASS, false, {rows, columns}, std::move(values)};
 }
 
+ArgumentValue array3(std::vector<double> values, std::vector<size_t> extents) {
+  return ArgumentValue{mxDOUBLE_CLASS, false, std::move(extents), std::move(values)};
+}
+
 ArgumentValue asClass(ArgumentValue value, mxClassID classId) {
   value.classId = classId;
   return value;
@@ -293,6 +297,66 @@ ModuleEntry rootModulus(const char* word, bool verdict) {
               kNonFinite})};
 }
 
+// tvvar_maxmod and tvvar_stable: A of two 2 x 2 periods (p = 1); stable
+// also takes bound. Period 2 of `explosive` has the eigenvalue 1.2.
+ModuleEntry tvvarStability(const char* word, bool verdict) {
+  const char* const kLagOrder = "tvvar:InvalidLagOrder";
+  const char* const kLayout = "tvvar:InvalidLayout";
+  const char* const kBound = "tvvar:InvalidBound";
+  const char* const kNonFiniteCoefficient = "tvvar:NonFiniteInput";
+  const std::vector<double> twoPeriods = {0.5, 0.2, 0, 0.3, 0.9, 0, 0.4, -1.2};
+  const ArgumentValue A = array3(twoPeriods, {2, 2, 2});
+  std::vector<ArgumentValue> call = {A, scalar(1)};
+  std::vector<ArgumentSpec> arguments = {{"A", Shape::Array3}, {"p", Shape::Scalar}};
+  if (verdict) {
+    call.push_back(scalar(1.5));
+    arguments.push_back({"bound", Shape::Scalar});
+  }
+  auto with = [&](ArgumentValue a, double p) {
+    std::vector<ArgumentValue> values = call;
+    values[0] = std::move(a);
+    values[1] = scalar(p);
+    return values;
+  };
+  // p: NaN, +-Inf, +-0, -1, 0.5 are no lag order; 2^31 - 1 is one, but n*p
+  // passes the largest extent; 2^31 and more pass the 32-bit range.
+  const std::vector<Outcome> lagOrders = {
+      fails(kLagOrder), fails(kLagOrder), fails(kLagOrder),    fails(kLagOrder),
+      fails(kLagOrder), fails(kLagOrder), fails(kLagOrder),    fails(kSizeOverflow),
+      fails(kLagOrder), fails(kLagOrder), fails(kLagOrder)};
+  const std::vector<Outcome> bounds = {
+      fails(kBound),  fails(kBound),  fails(kBound),  fails(kBound),
+      fails(kBound),  fails(kBound),  returns(1, 1),  returns(1, 1),
+      returns(1, 1), returns(1, 1), returns(1, 1)};
+  std::vector<ValidShapedInput> validShaped =
+      joined({emptyOutcomes(0, fails(kLayout), fails(kLayout), returns(1, 1), fails(kLayout)),
+              scalarOutcomes(1, lagOrders)});
+  if (verdict) validShaped = joined({validShaped, scalarOutcomes(2, bounds)});
+  std::vector<double> nanInSecond = twoPeriods;
+  nanInSecond[5] = std::nan("");
+  return ModuleEntry{
+      word,
+      arguments,
+      2,
+      {
+          {"two_periods", call, 2, returns(1, 1)},
+          {"first_output_only", call, 1, returns(1, 1)},
+          {"no_output_requested", call, 0, returns(1, 1)},
+          {"periods_side_by_side", with(matrix(twoPeriods, 2, 4), 1), 2, returns(1, 1)},
+          {"no_period", with(array3({}, {2, 2, 0}), 1), 2, returns(1, 1)},
+          {"two_lags", with(matrix(twoPeriods, 2, 4), 2), 2, returns(1, 1)},
+          {"nan_coefficient", with(array3(nanInSecond, {2, 2, 2}), 1), 2,
+           fails(kNonFiniteCoefficient)},
+          {"columns_not_whole_periods", with(matrix({1, 2, 3, 4, 5, 6}, 2, 3), 2), 2,
+           fails(kLayout)},
+          {"fractional_order", with(A, 1.5), 2, fails(kLagOrder)},
+          {"complex_A", with(asComplex(A), 1), 2, fails(kInvalidArgument)},
+      },
+      validShaped,
+      raises({kLagOrder, kLayout, kNonFiniteCoefficient, kBound}),
+      verdict ? 1 : 0};
+}
+
 const std::vector<ModuleEntry>& modules() {
   static const std::vector<ModuleEntry> entries = {
       rootModulus("orvane", false),
@@ -301,6 +365,8 @@ const std::vector<ModuleEntry>& modules() {
       tilmarn(),
       forecast("vendrik", false),
       forecast("vendrikn", true),
+      tvvarStability("tvvar_maxmod", false),
+      tvvarStability("tvvar_stable", true),
   };
   return entries;
 }

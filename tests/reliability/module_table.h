@@ -13,7 +13,8 @@
 
 namespace reliability {
 
-enum class Shape { Scalar, Column, Matrix };
+// Array3: a real double array of up to 3 extents.
+enum class Shape { Scalar, Column, Matrix, Array3 };
 
 struct ArgumentSpec {
   const char* name;
@@ -34,6 +35,7 @@ struct ArgumentValue {
 ArgumentValue scalar(double value);
 ArgumentValue column(std::vector<double> values);
 ArgumentValue matrix(std::vector<double> values, size_t rows, size_t columns);  // column-major
+ArgumentValue array3(std::vector<double> values, std::vector<size_t> extents);  // column-major
 // The same extents and values in another class or as a complex array.
 ArgumentValue asClass(ArgumentValue value, mxClassID classId);
 ArgumentValue asComplex(ArgumentValue value);
@@ -80,6 +82,8 @@ struct ModuleEntry {
   // and those the kernel's inputs can raise. Any other identifier means
   // that a check which cannot fail for valid indexing did fail.
   std::vector<std::string> identifiers;
+  // Trailing arguments a call may leave out.
+  int optionalCount = 0;
 };
 
 struct SpecialScalar {

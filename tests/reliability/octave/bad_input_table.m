@@ -28,7 +28,7 @@ end
 
 function [values, variants] = bad_values(x, shape)
   values = {single(x), int32(x), uint8(x), logical(x), repmat('a', size(x)), num2cell(x), ...
-            repmat(struct('value', 0), size(x)), complex(x, 1), sparse(x)};
+            repmat(struct('value', 0), size(x)), complex(x, 1), sparse(x(:, :))};
   variants = {'single', 'int32', 'uint8', 'logical', 'char', 'cell', 'struct', 'complex', ...
               'sparse'};
   switch shape
@@ -43,5 +43,8 @@ function [values, variants] = bad_values(x, shape)
     case 'matrix'
       values = [values, {0.5 * ones([size(x), 2])}];
       variants = [variants, {'3-D'}];
+    case 'array'
+      values = [values, {0.5 * ones([size(x), ones(1, 3 - ndims(x)), 2])}];
+      variants = [variants, {'4-D'}];
   end
 end

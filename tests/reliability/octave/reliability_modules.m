@@ -1,6 +1,7 @@
 function modules = reliability_modules()
   % The modules the Octave reliability scripts drive, one entry each: the
-  % argument names and shapes ('scalar', 'column' or 'matrix'), the number
+  % argument names and shapes ('scalar', 'column', 'matrix' or 'array', of
+  % up to 3 dimensions), the number
   % of outputs, a cheap call that returns its results (its arguments also
   % serve as the base of the bad-input table), and a call that fails with
   % the identifier given.
@@ -15,7 +16,16 @@ function modules = reliability_modules()
                       'horizon', 'scalar'}, 3, {0.5, 0.5, 0, 0}, ...
           {0.5, zeros(0, 0), 0, 0}, 'EMLRT:runTime:SizeMismatch'), ...
     forecast_entry('vendrik'), ...
-    forecast_entry('vendrikn')];
+    forecast_entry('vendrikn'), ...
+    entry('tvvar_maxmod', {'A', 'array'; 'p', 'scalar'}, 2, {tvvar_periods(), 1}, ...
+          {tvvar_periods(), 1.5}, 'tvvar:InvalidLagOrder'), ...
+    entry('tvvar_stable', {'A', 'array'; 'p', 'scalar'; 'bound', 'scalar'}, 2, ...
+          {tvvar_periods(), 1, 1.5}, {tvvar_periods(), 1, 0}, 'tvvar:InvalidBound')];
+end
+
+function A = tvvar_periods()
+  % Two periods of a VAR(1) in two variables, the second with eigenvalue -1.2.
+  A = cat(3, [0.5 0; 0.2 0.3], [0.9 0.4; 0 -1.2]);
 end
 
 function m = forecast_entry(word)
