@@ -35,7 +35,8 @@ set(native_headers
     runtime/native_api.h runtime/call_frame.h runtime/dyn_array.h runtime/runtime_error.h
     runtime/export.h runtime/types.h
     coefficients/tilmar.h coefficients/tilmarn.h forecast/vendrik.h forecast/vendrikn.h
-    roots/orvane.h roots/orvanen.h tvvar/tvvar_maxmod.h tvvar/tvvar_stable.h)
+    roots/orvane.h roots/orvanen.h tvvar/tvvar_maxmod.h tvvar/tvvar_stable.h
+    tvvar/tvvar_irf.h tvvar/tvvar_irf_evolving.h tvvar/tvvar_forecast.h)
 foreach(header IN LISTS native_headers)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tvlag/${folder})

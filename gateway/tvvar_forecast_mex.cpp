@@ -24,4 +24,4 @@ const ResolvedFunction kResolvedFunctions[] = {
 
 }  // namespace
 
-TVP_DEFINE_MODULE(tvvar_forecast)
+TVP_DEFINE_MODULE_AT(tvvar_forecast, "tvvar/tvvar_forecast.cpp")

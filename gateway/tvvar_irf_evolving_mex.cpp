@@ -23,4 +23,4 @@ const ResolvedFunction kResolvedFunctions[] = {
 
 }  // namespace
 
-TVP_DEFINE_MODULE(tvvar_irf_evolving)
+TVP_DEFINE_MODULE_AT(tvvar_irf_evolving, "tvvar/tvvar_irf_evolving.cpp")

@@ -22,4 +22,4 @@ const ResolvedFunction kResolvedFunctions[] = {
 
 }  // namespace
 
-TVP_DEFINE_MODULE(tvvar_irf)
+TVP_DEFINE_MODULE_AT(tvvar_irf, "tvvar/tvvar_irf.cpp")

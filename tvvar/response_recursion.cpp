@@ -21,8 +21,7 @@ void propagateResponses(const CallFrame* frame, int32_T n, int32_T p, int32_T H,
     for (int32_T c = 0; c < n; ++c) {
       // Psi_{h-j}(:, c) for j = 1 .. lags lie one block apart, newest first.
       real_T* column = target + int64_t(n) * c;
-      std::fill(column, column + n, 0.0);
-      addLagProducts(n, lags, coefficients, column - block, -block, column);
+      addLagProducts(n, lags, coefficients, column - block, -block, nullptr, column);
     }
     pollInterrupt(frame);
   }

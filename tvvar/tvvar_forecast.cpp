@@ -47,13 +47,15 @@ void simulatePath(const CallFrame* frame, const CoefficientLayout& layout,
   const int64_t block = int64_t(n) * n;
   for (int32_T h = 0; h < layout.periods; ++h) {
     real_T* y = Y + int64_t(n) * h;
-    for (int32_T r = 0; r < n; ++r) y[r] = c != nullptr ? c[int64_t(n) * h + r] : 0.0;
     const real_T* coefficients = periodLags(A, layout, h);
-    for (int32_T j = 1; j <= p; ++j) {
-      // y_{T+h-j}: a value of the path once h >= j, else an observed one.
-      const real_T* lagged =
-          h >= j ? Y + int64_t(n) * (h - j) : Ylast + int64_t(n) * (p + h - j);
-      addLagProducts(n, 1, coefficients + block * (j - 1), lagged, 0, y);
+    // y_{T+h-j} is a value of the path for j <= h, an observed one after.
+    const int32_T fromPath = h < p ? h : p;
+    const real_T* intercept = c != nullptr ? c + int64_t(n) * h : nullptr;
+    if (fromPath > 0) addLagProducts(n, fromPath, coefficients, y - n, -n, intercept, y);
+    if (fromPath < p) {
+      const real_T* start = fromPath > 0 ? y : intercept;
+      addLagProducts(n, p - fromPath, coefficients + block * fromPath,
+                     Ylast + int64_t(n) * (p - 1), -n, start, y);
     }
     const real_T* u = U + int64_t(n) * h;
     for (int32_T r = 0; r < n; ++r) y[r] += u[r];

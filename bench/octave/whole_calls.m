@@ -8,8 +8,10 @@ function whole_calls(markdown_path)
   % writes them as Markdown tables to markdown_path when given.
   rows = {};
   ceilings = {};
+  shares = {};
   section = 'Whole calls in Octave against interpreted Octave code';
   ceiling_section = 'Ceilings: interpreted Octave code against MEX calls that do only the unavoidable part';
+  share_section = 'Share of the ceiling: the whole call''s speed-up over the ceiling''s';
   for c = interpreted_cases()
     c = c{1};
     agree = max(abs(c.module() - c.interpreted()));
@@ -24,9 +26,13 @@ function whole_calls(markdown_path)
       least = seconds_per_call(c.ceiling);
       ceilings(end + 1, :) = {ceiling_section, c.inputs, c.ceiling_anchor, ...
                               format_seconds(least), theirs / least, NaN, true};
+      if ~isnan(c.ceiling_share)
+        shares(end + 1, :) = {share_section, c.inputs, c.ceiling_anchor, ...
+                              format_seconds(least), least / ours, c.ceiling_share, true};
+      end
     end
   end
-  rows = [rows; ceilings];
+  rows = [rows; ceilings; shares];
 
   section = 'Cheap calls in Octave against a trivial MEX call';
   for c = cheap_cases()
@@ -81,19 +87,46 @@ function cases = interpreted_cases()
   cases{end + 1} = make_case('vendrikn_mex', 'vendrikn_mex, h = 40, ne = T = 200', ...
                              @() column(vendrikn_mex(postphi, postfhi, eplus, 40, ystar)), ...
                              @() column(vendrik_interpreted(postphi, postfhi, eplus, 40, ystar)));
+
+  % The time-varying VAR responses and path of a stable VAR(2) in three
+  % variables, each against a call that only creates its output.
+  n = 3; p = 2; H = 20; T = 200;
+  A = (0.8 / n) * (rand(n, n * p, T + H) - 0.5);
+  S = repmat(chol([1 0.3 0.1; 0.3 1 0.2; 0.1 0.2 1], 'lower'), [1 1 T]);
+  creates = 'a MEX call that only creates the output';
+  cases{end + 1} = make_case('tvvar_irf_mex', 'tvvar_irf_mex, n = 3, p = 2, H = 20, T = 200', ...
+                             @() column(tvvar_irf_mex(A(:, :, 1:T), p, H, S)), ...
+                             @() column(tvvar_irf_interpreted(A(:, :, 1:T), p, H, S)), ...
+                             @() output_floor_mex([n n H + 1 T]), creates, 0.8);
+  cases{end + 1} = make_case('tvvar_irf_evolving_mex', ...
+                             'tvvar_irf_evolving_mex, n = 3, p = 2, H = 20, T = 200', ...
+                             @() column(tvvar_irf_evolving_mex(A, p, H, S)), ...
+                             @() column(tvvar_irf_evolving_interpreted(A, p, H, S)), ...
+                             @() output_floor_mex([n n H + 1 T]), creates, 0.8);
+  steps = 40;
+  c = rand(n, steps); Ylast = rand(n, p); U = rand(n, steps) - 0.5;
+  cases{end + 1} = make_case('tvvar_forecast_mex', 'tvvar_forecast_mex, n = 3, p = 2, H = 40', ...
+                             @() column(tvvar_forecast_mex(A(:, :, 1:steps), p, c, Ylast, U)), ...
+                             @() column(tvvar_forecast_interpreted(A(:, :, 1:steps), p, c, Ylast, U)), ...
+                             @() output_floor_mex([n steps]), creates, 0.8);
 end
 
 % A case may name a ceiling: a call that does only the part of the job no
-% module can avoid, and what that call is.
-function c = make_case(name, inputs, module, interpreted, ceiling, ceiling_anchor)
+% module can avoid, and what that call is; and the least share of the
+% ceiling's speed-up the module's own must reach (NaN: none set).
+function c = make_case(name, inputs, module, interpreted, ceiling, ceiling_anchor, ceiling_share)
   c = struct('name', name, 'inputs', inputs);
   c.module = module;
   c.interpreted = interpreted;
   c.ceiling = [];
   c.ceiling_anchor = '';
+  c.ceiling_share = NaN;
   if nargin > 4
     c.ceiling = ceiling;
     c.ceiling_anchor = ceiling_anchor;
+  end
+  if nargin > 6
+    c.ceiling_share = ceiling_share;
   end
 end
 
@@ -128,7 +161,15 @@ function cases = cheap_cases()
            struct('word', 'vendrik_mex', 'inputs', 'vendrik_mex(0.5, 0.5, [1; 1], 1, [1; 2])', ...
                   'arguments', {{0.5, 0.5, [1; 1], 1, [1; 2]}}), ...
            struct('word', 'vendrikn_mex', 'inputs', 'vendrikn_mex(0.5, 0.5, [1; 1], 1, [1; 2])', ...
-                  'arguments', {{0.5, 0.5, [1; 1], 1, [1; 2]}})};
+                  'arguments', {{0.5, 0.5, [1; 1], 1, [1; 2]}}), ...
+           struct('word', 'tvvar_irf_mex', 'inputs', 'tvvar_irf_mex(0.5, 1, 2)', ...
+                  'arguments', {{0.5, 1, 2}}), ...
+           struct('word', 'tvvar_irf_evolving_mex', ...
+                  'inputs', 'tvvar_irf_evolving_mex([0.5 0.5], 1, 1, 1)', ...
+                  'arguments', {{[0.5 0.5], 1, 1, 1}}), ...
+           struct('word', 'tvvar_forecast_mex', ...
+                  'inputs', 'tvvar_forecast_mex(0.5, 1, [], 1, 0.1)', ...
+                  'arguments', {{0.5, 1, [], 1, 0.1}})};
 end
 
 function [ours, floor] = cheap_call_seconds(c)
@@ -149,6 +190,9 @@ end
 % is spelled out so that no cell expansion is timed.
 function t = loop_seconds(f, a, n)
   switch numel(a)
+    case 3
+      [x1, x2, x3] = deal(a{:});
+      tic; for k = 1:n, y = f(x1, x2, x3); end; t = toc / n;
     case 2
       [x1, x2] = deal(a{:});
       tic; for k = 1:n, y = f(x1, x2); end; t = toc / n;

@@ -61,7 +61,7 @@
 %     Y = tvvar_forecast_mex(A, 2, [1 1], [1 2], [0.25 -0.5])   % [2.45 2.125]
 %
 %   See also TVVAR_IRF_MEX, TVVAR_IRF_EVOLVING_MEX, TVVAR_STABLE_MEX,
-%   VENDRIK_MEX.
+%   TVVAR_MAXMOD_MEX, VENDRIK_MEX.
 
 %!demo
 %! % A two-step path of an AR(2) with intercept 1 from the observed values

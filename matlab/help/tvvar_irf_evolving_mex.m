@@ -80,7 +80,8 @@
 %     Phi = tvvar_irf_evolving_mex(A, 1, 1, 1);   % 1-by-1-by-2-by-2
 %     squeeze(Phi)                                 % [1 1; 0.5 0.25]
 %
-%   See also TVVAR_IRF_MEX, TVVAR_FORECAST_MEX, TVVAR_STABLE_MEX, TILMARN_MEX.
+%   See also TVVAR_IRF_MEX, TVVAR_FORECAST_MEX, TVVAR_STABLE_MEX,
+%   TVVAR_MAXMOD_MEX, TILMARN_MEX.
 
 %!demo
 %! % An AR(1) whose coefficient falls: the response one period after a

@@ -86,7 +86,8 @@
 %     % period 1 has eigenvalues 0.5 and 0.3, period 2 0.9 and -1.2:
 %     % mt = [0.5 1.2] and m = 1.2 up to rounding
 %
-%   See also TVVAR_STABLE_MEX, ORVANE_MEX, EIG.
+%   See also TVVAR_STABLE_MEX, TVVAR_IRF_MEX, TVVAR_IRF_EVOLVING_MEX,
+%   TVVAR_FORECAST_MEX, ORVANE_MEX, EIG.
 
 %!demo
 %! A = cat(3, [0.5 0; 0.2 0.3], [0.9 0.4; 0 -1.2]);

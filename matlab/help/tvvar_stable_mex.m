@@ -88,7 +88,8 @@
 %     [ok, first] = tvvar_stable_mex(A, 1)        % ok = 0, first = 2
 %     [ok, first] = tvvar_stable_mex(A, 1, 1.5)   % ok = 1, first = 0
 %
-%   See also TVVAR_MAXMOD_MEX, ORVANEN_MEX, EIG.
+%   See also TVVAR_MAXMOD_MEX, TVVAR_IRF_MEX, TVVAR_IRF_EVOLVING_MEX,
+%   TVVAR_FORECAST_MEX, ORVANEN_MEX, EIG.
 
 %!demo
 %! A = cat(3, [0.5 0; 0.2 0.3], [0.9 0.4; 0 -1.2]);

@@ -67,6 +67,12 @@ const char* const kTvvarStabilityNames =
     "readCoefficientLayout openPeriodModuli periodModulus companionWorkLength checkPeriodFinite "
     "companionMaxModulus closePeriodModuli";
 
+// Those of the response modules and of the forecast module.
+const char* const kTvvarResponseNames =
+    "readCoefficientLayout readHorizon readImpact sizeResponses propagateDatedResponses "
+    "propagateResponses";
+const char* const kTvvarForecastNames = "readCoefficientLayout";
+
 struct ModuleRecord {
   const char* word;
   int inputs;
@@ -87,6 +93,9 @@ const ModuleRecord kModules[] = {
     {"vendrikn", 5, 1, 36, kForecastNames},
     {"tvvar_maxmod", 2, 2, 7, kTvvarStabilityNames, "tvvar/tvvar_maxmod.cpp"},
     {"tvvar_stable", 3, 2, 7, kTvvarStabilityNames, "tvvar/tvvar_stable.cpp"},
+    {"tvvar_irf", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf.cpp"},
+    {"tvvar_irf_evolving", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf_evolving.cpp"},
+    {"tvvar_forecast", 5, 1, 1, kTvvarForecastNames, "tvvar/tvvar_forecast.cpp"},
 };
 
 // Whether `file` is a toolbox file, or for a module of the tree a source

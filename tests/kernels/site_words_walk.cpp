@@ -64,6 +64,15 @@ const std::vector<ModuleSources>& modules() {
        {"tvvar/tvvar_maxmod.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
       {{"tvvar/tvvar_stable.cpp"},
        {"tvvar/tvvar_stable.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
+      {{"tvvar/tvvar_irf.cpp"},
+       {"tvvar/tvvar_irf.cpp", "tvvar/response_shape.cpp", "tvvar/coefficient_layout.cpp",
+        "runtime/identified_errors.cpp"}},
+      {{"tvvar/tvvar_irf_evolving.cpp"},
+       {"tvvar/tvvar_irf_evolving.cpp", "tvvar/response_shape.cpp",
+        "tvvar/coefficient_layout.cpp", "runtime/identified_errors.cpp"}},
+      {{"tvvar/tvvar_forecast.cpp"},
+       {"tvvar/tvvar_forecast.cpp", "tvvar/coefficient_layout.cpp",
+        "runtime/identified_errors.cpp"}},
   };
   return all;
 }

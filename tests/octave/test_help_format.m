@@ -3,7 +3,8 @@ function test_help_format()
   % usage; it says in which order time runs; its see-also names exist; and
   % lookfor finds the modules by the words a user would type.
   modules = {'orvane_mex', 'orvanen_mex', 'tilmar_mex', 'tilmarn_mex', 'vendrik_mex', ...
-             'vendrikn_mex', 'tvvar_maxmod_mex', 'tvvar_stable_mex'};
+             'vendrikn_mex', 'tvvar_maxmod_mex', 'tvvar_stable_mex', 'tvvar_irf_mex', ...
+             'tvvar_irf_evolving_mex', 'tvvar_forecast_mex'};
   for k = 1:numel(modules)
     name = modules{k};
     lines = strsplit(get_help_text(name), "\n", 'CollapseDelimiters', false);
@@ -30,10 +31,11 @@ function test_help_format()
              'stability',        {'orvane_mex', 'orvanen_mex', 'tvvar_maxmod_mex', 'tvvar_stable_mex'}
              'spectral radius',  {'tvvar_maxmod_mex', 'tvvar_stable_mex'}
              'companion',        {'tvvar_maxmod_mex', 'tvvar_stable_mex'}
-             'VAR',              {'tvvar_maxmod_mex', 'tvvar_stable_mex'}
-             'impulse response', {'tilmar_mex', 'tilmarn_mex'}
+             'VAR',              {'tvvar_maxmod_mex', 'tvvar_stable_mex', 'tvvar_irf_mex', ...
+                                  'tvvar_irf_evolving_mex', 'tvvar_forecast_mex'}
+             'impulse response', {'tilmar_mex', 'tilmarn_mex', 'tvvar_irf_mex', 'tvvar_irf_evolving_mex'}
              'moving average',   {'tilmar_mex', 'tilmarn_mex'}
-             'forecast',         {'vendrik_mex', 'vendrikn_mex'}};
+             'forecast',         {'vendrik_mex', 'vendrikn_mex', 'tvvar_forecast_mex'}};
   for k = 1:rows(phrases)
     [found, ~] = lookfor(phrases{k, 1});
     expect_true(all(ismember(phrases{k, 2}, found)), ['lookfor ''', phrases{k, 1}, ''' finds ', ...

@@ -18,6 +18,9 @@
 #include "fixtures/records.h"
 #include "forecast/vendrik.h"
 #include "forecast/vendrikn.h"
+#include "tvvar/tvvar_forecast.h"
+#include "tvvar/tvvar_irf.h"
+#include "tvvar/tvvar_irf_evolving.h"
 #include "reliability/expectations.h"
 #include "reliability/module_table.h"
 #include "roots/orvane.h"
@@ -40,7 +43,8 @@ using testing_support::OutputRecord;
 // values, outputs are created empty.
 class NativeCall {
  public:
-  NativeCall(const ModuleEntry& entry, const CallCase& call, int outputCount)
+  NativeCall(const ModuleEntry& entry, const CallCase& call, int outputCount,
+             int outputDimensions)
       : inputs_(entry.arguments.size()), scalars_(entry.arguments.size(), 0.0) {
     for (size_t k = 0; k < entry.arguments.size(); ++k) {
       const ArgumentValue& value = call.arguments[k];
@@ -65,7 +69,9 @@ class NativeCall {
         }
       }
     }
-    for (int k = 0; k < outputCount; ++k) outputs_.push_back(std::make_unique<OutputRecord>());
+    for (int k = 0; k < outputCount; ++k) {
+      outputs_.push_back(std::make_unique<OutputRecord>(outputDimensions));
+    }
   }
 
   const emxDynArray_real_T* input(int position) const { return inputs_[size_t(position)]->get(); }
@@ -102,6 +108,7 @@ struct NativeKernel {
   int outputCount;
   const void* linked;
   void (*call)(const void* kernel, const CallFrame* frame, NativeCall& call);
+  int outputDimensions = 2;  // of every output record
 };
 
 template <typename Kernel>
@@ -151,6 +158,23 @@ const NativeKernel kKernels[] = {
        c.setScalarResult(ok);
        c.setScalarResult(first);
      }},
+    {"tvvar_irf", 1, reinterpret_cast<const void*>(&tvvar_irf),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       at<decltype(&tvvar_irf)>(kernel)(f, c.input(0), c.scalar(1), c.scalar(2), c.input(3),
+                                        c.output(0));
+     },
+     4},
+    {"tvvar_irf_evolving", 1, reinterpret_cast<const void*>(&tvvar_irf_evolving),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       at<decltype(&tvvar_irf_evolving)>(kernel)(f, c.input(0), c.scalar(1), c.scalar(2),
+                                                 c.input(3), c.output(0));
+     },
+     4},
+    {"tvvar_forecast", 1, reinterpret_cast<const void*>(&tvvar_forecast),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       at<decltype(&tvvar_forecast)>(kernel)(f, c.input(0), c.scalar(1), c.input(2), c.input(3),
+                                             c.input(4), c.output(0));
+     }},
 };
 
 struct Job {
@@ -163,7 +187,7 @@ struct Job {
 
 // The results' bits, or the error's identifier and message.
 std::string run(const Job& job) {
-  NativeCall call(*job.module, *job.call, job.kernel->outputCount);
+  NativeCall call(*job.module, *job.call, job.kernel->outputCount, job.kernel->outputDimensions);
   CallFrame root{nullptr, nullptr, nullptr};
   try {
     job.kernel->call(job.address, &root, call);

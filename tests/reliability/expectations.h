@@ -23,7 +23,7 @@ inline void expectOutcome(const testing_support::CallOutcome& outcome, const Out
   }
   ASSERT_TRUE(outcome.ok) << what << ": " << outcome.describe();
   ASSERT_FALSE(outcome.results.empty()) << what;
-  EXPECT_EQ((std::vector<size_t>{expected.rows, expected.columns}), outcome.results[0].extents)
+  EXPECT_EQ(expected.resultExtents(), outcome.results[0].extents)
       << what;
 }
 

@@ -32,9 +32,13 @@ ArgumentValue asComplex(ArgumentValue value) {
   return value;
 }
 
-Outcome returns(size_t rows, size_t columns) { return Outcome{"", rows, columns}; }
+Outcome returns(size_t rows, size_t columns) { return Outcome{"", rows, columns, {}}; }
 
-Outcome fails(const char* identifier) { return Outcome{identifier, 0, 0}; }
+Outcome returnsArray(std::vector<size_t> extents) {
+  return Outcome{"", extents[0], extents.size() > 1 ? extents[1] : 1, extents};
+}
+
+Outcome fails(const char* identifier) { return Outcome{identifier, 0, 0, {}}; }
 
 const std::vector<SpecialScalar>& specialScalars() {
   static const std::vector<SpecialScalar> values = {
@@ -357,6 +361,140 @@ ModuleEntry tvvarStability(const char* word, bool verdict) {
       verdict ? 1 : 0};
 }
 
+// p: NaN, +-Inf, +-0, -1, 0.5 are no lag order; 2^31 - 1 is one, but
+// with n = 2 n*p passes the largest extent; 2^31 and more pass the 32-bit
+// range.
+std::vector<Outcome> lagOrderOutcomes() {
+  const char* const kLagOrder = "tvvar:InvalidLagOrder";
+  return {fails(kLagOrder), fails(kLagOrder), fails(kLagOrder), fails(kLagOrder),
+          fails(kLagOrder), fails(kLagOrder), fails(kLagOrder), fails(kSizeOverflow),
+          fails(kLagOrder), fails(kLagOrder), fails(kLagOrder)};
+}
+
+// tvvar_irf and tvvar_irf_evolving: A of three 2 x 2 periods (p = 1), H =
+// 2 and one impact matrix; the evolving form's sample is the first
+// 3 - H = 1 period.
+ModuleEntry tvvarResponses(const char* word, bool evolving) {
+  const char* const kLagOrder = "tvvar:InvalidLagOrder";
+  const char* const kLayout = "tvvar:InvalidLayout";
+  const std::vector<double> threePeriods = {0.5, 0.2, 0, 0.3, 0.9, 0,   0.4, -1.2,
+                                            0.1, 0.1, 0.1, 0.1};
+  const ArgumentValue A = array3(threePeriods, {2, 2, 3});
+  const size_t dates = evolving ? 1 : 3;
+  const std::vector<ArgumentValue> call = {A, scalar(1), scalar(2), matrix({1, 0.5, 0, 2}, 2, 2)};
+  auto with = [&](size_t position, ArgumentValue value) {
+    std::vector<ArgumentValue> values = call;
+    values[position] = std::move(value);
+    return values;
+  };
+  // n = 1000 and H = 3000 at one date: Phi would hold 3 * 10^9 elements.
+  std::vector<ArgumentValue> tooMany = with(0, matrix(std::vector<double>(1000000, 0.0), 1000, 1000));
+  tooMany[2] = scalar(3000);
+  tooMany[3] = matrix({}, 0, 0);
+  // The hosts drop trailing singleton extents: one date gives a 3-D Phi.
+  auto responses = [&](size_t horizons, size_t count) {
+    std::vector<size_t> extents = {2, 2, horizons, count};
+    while (extents.size() > 2 && extents.back() == 1) extents.pop_back();
+    return returnsArray(extents);
+  };
+  // H: NaN, -Inf and -1 are negative, +Inf and 0.5 fractional, 0 leaves
+  // the impact alone, 2^31 - 1 and more give more than 2^31 - 1 horizons.
+  const Outcome none = responses(1, 3);
+  const std::vector<Outcome> horizons = {
+      fails(kNegativeValue),   fails(kNonIntegerValue), fails(kNegativeValue), none,
+      none,                    fails(kNegativeValue),   fails(kNonIntegerValue),
+      fails(kSizeOverflow),    fails(kSizeOverflow),    fails(kSizeOverflow),
+      fails(kSizeOverflow)};
+  std::vector<CallCase> cases = {
+      {"responses", call, 1, responses(3, dates)},
+      {"no_output_requested", call, 0, responses(3, dates)},
+      {"no_impact", with(3, matrix({}, 0, 0)), 1, responses(3, dates)},
+      {"impact_per_date", with(3, array3(repeated({1, 0.5, 0, 2}, int(dates)), {2, 2, dates})), 1,
+       responses(3, dates)},
+      {"periods_side_by_side", with(0, matrix(threePeriods, 2, 6)), 1, responses(3, dates)},
+      {"impact_of_another_order", with(3, matrix({1, 0, 0, 0, 1, 0, 0, 0, 1}, 3, 3)), 1,
+       fails(kSizeMismatch)},
+      {"fractional_horizon", with(2, scalar(1.5)), 1, fails(kNonIntegerValue)},
+      {"fractional_order", with(1, scalar(1.5)), 1, fails(kLagOrder)},
+      {"complex_A", with(0, asComplex(A)), 1, fails(kInvalidArgument)},
+  };
+  if (evolving) {
+    cases.push_back({"horizon_beyond_periods", with(2, scalar(4)), 1, fails(kNegativeValue)});
+  } else {
+    cases.push_back({"explosive_long_horizon", with(2, scalar(2000)), 1, responses(2001, 3)});
+    cases.push_back({"responses_beyond_int32", tooMany, 1, fails(kSizeOverflow)});
+  }
+  // A 1 x 0: no period, so the evolving form's sample would be -H periods
+  // long, and the fixed form's 2 x 2 impact has the wrong order.
+  return ModuleEntry{
+      word,
+      {{"A", Shape::Array3}, {"p", Shape::Scalar}, {"H", Shape::Scalar}, {"S", Shape::Array3}},
+      1,
+      cases,
+      joined({emptyOutcomes(0, fails(kLayout), fails(kLayout),
+                            fails(evolving ? kNegativeValue : kSizeMismatch), fails(kLayout)),
+              scalarOutcomes(1, lagOrderOutcomes()), scalarOutcomes(2, horizons),
+              emptyOutcomes(3, responses(3, dates), fails(kSizeMismatch), fails(kSizeMismatch),
+                            fails(kSizeMismatch))}),
+      raises({kLagOrder, kLayout, kNegativeValue, kNonIntegerValue, kSizeMismatch}),
+      evolving ? 0 : 1};
+}
+
+// tvvar_forecast: three steps of a VAR(2) in two variables.
+ModuleEntry tvvarForecast() {
+  const char* const kLagOrder = "tvvar:InvalidLagOrder";
+  const char* const kLayout = "tvvar:InvalidLayout";
+  std::vector<double> coefficients = repeated({0.5, 0.1, 0.2, 0.4, 0.1, 0, 0, 0.1}, 3);
+  const ArgumentValue A = array3(coefficients, {2, 4, 3});
+  const std::vector<ArgumentValue> call = {A, scalar(2), matrix({1, 1, 1, 1, 1, 1}, 2, 3),
+                                           matrix({1, 2, 3, 4}, 2, 2),
+                                           matrix({0.1, -0.1, 0.2, 0, 0.3, 0.5}, 2, 3)};
+  auto with = [&](size_t position, ArgumentValue value) {
+    std::vector<ArgumentValue> values = call;
+    values[position] = std::move(value);
+    return values;
+  };
+  const Outcome path = returns(2, 3);
+  std::vector<ArgumentValue> oneLag = with(1, scalar(1));
+  oneLag[0] = array3(coefficients, {2, 2, 6});
+  oneLag[2] = matrix({}, 0, 0);
+  oneLag[3] = matrix({1, 2}, 2, 1);
+  oneLag[4] = matrix(std::vector<double>(12, 0.1), 2, 6);
+  return ModuleEntry{
+      "tvvar_forecast",
+      {{"A", Shape::Array3},
+       {"p", Shape::Scalar},
+       {"c", Shape::Matrix},
+       {"Ylast", Shape::Matrix},
+       {"U", Shape::Matrix}},
+      1,
+      {
+          {"path", call, 1, path},
+          {"no_output_requested", call, 0, path},
+          {"no_intercept", with(2, matrix({}, 0, 0)), 1, path},
+          {"periods_side_by_side", with(0, matrix(coefficients, 2, 12)), 1, path},
+          {"one_lag_six_steps", oneLag, 1, returns(2, 6)},
+          {"intercepts_of_another_length", with(2, matrix({1, 1}, 2, 1)), 1, fails(kSizeMismatch)},
+          {"too_few_observed_values", with(3, matrix({1, 2}, 2, 1)), 1, fails(kSizeMismatch)},
+          {"shocks_of_another_length", with(4, matrix({0, 0, 0, 0}, 2, 2)), 1,
+           fails(kSizeMismatch)},
+          {"fractional_order", with(1, scalar(1.5)), 1, fails(kLagOrder)},
+          {"complex_shocks", with(4, asComplex(call[4])), 1, fails(kInvalidArgument)},
+      },
+      // A 1 x 0: one variable and no step, so c of two rows has the wrong
+      // shape.
+      joined({emptyOutcomes(0, fails(kLayout), fails(kLayout), fails(kSizeMismatch),
+                            fails(kLayout)),
+              scalarOutcomes(1, lagOrderOutcomes()),
+              emptyOutcomes(2, path, fails(kSizeMismatch), fails(kSizeMismatch),
+                            fails(kSizeMismatch)),
+              emptyOutcomes(3, fails(kSizeMismatch), fails(kSizeMismatch), fails(kSizeMismatch),
+                            fails(kSizeMismatch)),
+              emptyOutcomes(4, fails(kSizeMismatch), fails(kSizeMismatch), fails(kSizeMismatch),
+                            fails(kSizeMismatch))}),
+      raises({kLagOrder, kLayout, kSizeMismatch})};
+}
+
 const std::vector<ModuleEntry>& modules() {
   static const std::vector<ModuleEntry> entries = {
       rootModulus("orvane", false),
@@ -367,6 +505,9 @@ const std::vector<ModuleEntry>& modules() {
       forecast("vendrikn", true),
       tvvarStability("tvvar_maxmod", false),
       tvvarStability("tvvar_stable", true),
+      tvvarResponses("tvvar_irf", false),
+      tvvarResponses("tvvar_irf_evolving", true),
+      tvvarForecast(),
   };
   return entries;
 }

@@ -46,11 +46,17 @@ struct Outcome {
   std::string identifier;  // empty when the call returns its results
   size_t rows = 0;
   size_t columns = 0;
+  std::vector<size_t> extents;  // every extent of an N-D first result; else empty
 
   bool returns() const { return identifier.empty(); }
+  // The first result's extents: rows x columns unless `extents` says more.
+  std::vector<size_t> resultExtents() const {
+    return extents.empty() ? std::vector<size_t>{rows, columns} : extents;
+  }
 };
 
 Outcome returns(size_t rows, size_t columns);
+Outcome returnsArray(std::vector<size_t> extents);
 Outcome fails(const char* identifier);
 
 struct CallCase {
