@@ -41,6 +41,9 @@ function chain = tvvar_gibbs(y, settings)
 %     shocks      the forecast's shocks, drawn with the drawn Sigma
 %     forecast    one path of forecast_steps values of every series with
 %                 the walk's coefficients and the shocks (tvvar_forecast_mex)
+%   and the counts of the truncation: tries (paths drawn), kept_previous
+%   (sweeps that kept the previous path), walk_tries (walks drawn) and
+%   walk_held (kept sweeps whose walk stayed at the last period's).
 %
 %   settings: lags, training, burn, keep, seed, max_tries, kq, irf_dates
 %   (indices into the estimation sample), irf_horizon, forecast_steps. The
