@@ -96,10 +96,15 @@ output = getenv('TVVAR_DEMO_OUTPUT');
 if isempty(output)
   output = 'tvvar_demo.png';
 end
-on_screen = ~isequal(get(0, 'ScreenSize'), [1, 1, 1, 1]);
-if exist('OCTAVE_VERSION', 'builtin') && ~on_screen
-  warning('off', 'Octave:gnuplot-graphics');
-  graphics_toolkit('gnuplot');
+if exist('OCTAVE_VERSION', 'builtin')
+  on_screen = have_window_system();
+  if ~on_screen
+    % gnuplot draws without a display.
+    warning('off', 'Octave:gnuplot-graphics');
+    graphics_toolkit('gnuplot');
+  end
+else
+  on_screen = usejava('awt');
 end
 visibility = {'off', 'on'};
 figure_handle = figure('visible', visibility{1 + on_screen}, 'position', [0, 0, 1500, 900]);
