@@ -52,14 +52,17 @@ int32_T readHorizon(const CallFrame* frame, real_T H) {
 
 ImpactMatrices readImpact(const CallFrame* frame, const emxDynArray_real_T* S, int32_T n,
                           int32_T T) {
+  // A record of fewer extents reads as one with trailing extents of 1.
+  const int32_T rows = S->numDims > 0 ? S->size[0] : 1;
+  const int32_T columns = S->numDims > 1 ? S->size[1] : 1;
   // A 0-by-0 S, or one left out, is none: an n-by-n S has n >= 1 rows.
-  if (S->size[0] == 0 && S->size[1] == 0) return {nullptr, 0};
+  if (rows == 0 && columns == 0) return {nullptr, 0};
   int32_T periods = 1;  // the extents after the second, taken together
   for (int32_T k = 2; k < S->numDims; ++k) periods *= S->size[k];
   const int32_T wanted[3] = {n, n, T};
   const bool perDate = periods != 1;
   const SizeSiteInfo& site = perDate ? kImpactPeriods : kImpactMatrix;
-  const int32_T extents[3] = {S->size[0], S->size[1], periods};
+  const int32_T extents[3] = {rows, columns, periods};
   checkSizeEqND(extents, wanted, site, frame);
   return {S->data, perDate ? int64_t(n) * n : 0};
 }
