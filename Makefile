@@ -1,5 +1,5 @@
 # Front end of the CMake build. `make demo` builds only the Octave modules
-# (preset demo, build-demo/) and runs the demo in Octave; `make test` builds
+# (preset demo, build-demo/) and runs the two demos in Octave; `make test` builds
 # and runs every test layer, then the sanitizer builds' tests, a short run
 # of each fuzzer and the Windows build's tests under Wine; `make
 # reliability` runs the reliability harness at full length and rewrites
@@ -50,10 +50,13 @@ build-asan build-tsan build-fuzz: build-%: deps
 	cmake --preset $*
 	cmake --build --preset $* -j $(JOBS)
 
+# The second demo's sampler works on 21 x 21 matrices, where BLAS threads
+# only wait on each other: it runs with one.
 demo: deps-demo
 	cmake --preset demo
 	cmake --build --preset demo -j $(JOBS)
 	octave-cli --no-gui --norc --no-history --path build-demo/octave matlab/tvlag_demo.m
+	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --path build-demo/octave matlab/tvvar_demo.m
 
 package: build
 	cmake --build --preset default --target octave_package

@@ -33,7 +33,7 @@ function chain = tvlag_gibbs(y, settings)
 %   is a function of its settings alone.
 %
 %   See also TVLAG_DEMO, ORVANEN_MEX, TILMAR_MEX, VENDRIK_MEX.
-seed_generator(settings.seed);
+tvlag_seed(settings.seed);
 
 lags = 2;
 k = lags + 1;
@@ -69,26 +69,16 @@ chain.future = zeros(lags, steps, keep);
 chain.eplus = zeros(steps, keep);
 chain.tries = 0;
 chain.kept_previous = 0;
+stable = @(path) orvanen_mex(reshape(path(2:3, :), [], 1), lags);
 
 for sweep = 1:(settings.burn + keep)
   [M, PP] = forward_filter(Y, X, theta_ols, P0, Q, r);
-  accepted = false;
-  for attempt = 1:settings.max_tries
-    candidate = backward_sample(M, PP, Q);
-    chain.tries = chain.tries + 1;
-    if orvanen_mex(reshape(candidate(2:3, :), [], 1), lags)
-      accepted = true;
-      break
-    end
-  end
-  if accepted
-    theta = candidate;
-  else
-    chain.kept_previous = chain.kept_previous + 1;
-  end
+  [theta, tries, accepted] = tvlag_draw_stable(@() backward_sample(M, PP, Q), stable, settings.max_tries, theta);
+  chain.tries = chain.tries + tries;
+  chain.kept_previous = chain.kept_previous + ~accepted;
 
   D = diff(theta, 1, 2);
-  Q = draw_inverse_wishart(Qbar + D * D', tau + T - 1);
+  Q = tvlag_inverse_wishart(Qbar + D * D', tau + T - 1);
   resid = Y - sum(X .* theta', 2);
   r = (delta0 + resid' * resid) / sum(randn(nu0 + T, 1).^2);
 
@@ -107,16 +97,8 @@ for sweep = 1:(settings.burn + keep)
       chain.irf(:, d, j) = B(dates(d), dates(d):dates(d) + H)';
     end
     [chain.forecast(j, :), chain.future(:, :, j), chain.eplus(:, j)] = ...
-        forecast_path(theta(:, T), Q, r, Y(end - steps + 1:end), steps, settings.max_tries);
+        forecast_path(theta(:, T), Q, r, Y(end - steps + 1:end), steps, stable, settings.max_tries);
   end
-end
-end
-
-function seed_generator(seed)
-if exist('OCTAVE_VERSION', 'builtin')
-  randn('state', seed);
-else
-  rng(seed, 'twister');
 end
 end
 
@@ -159,49 +141,24 @@ function theta = backward_sample(M, PP, Q)
 % from the last period back to the first.
 [k, T] = size(M);
 theta = zeros(k, T);
-theta(:, T) = M(:, T) + lower_factor(PP(:, :, T)) * randn(k, 1);
+theta(:, T) = M(:, T) + tvlag_lower_factor(PP(:, :, T)) * randn(k, 1);
 for t = T - 1:-1:1
   P = PP(:, :, t);
   G = P / (P + Q);
   V = P - G * P;
-  theta(:, t) = M(:, t) + G * (theta(:, t + 1) - M(:, t)) + lower_factor((V + V') / 2) * randn(k, 1);
+  theta(:, t) = M(:, t) + G * (theta(:, t + 1) - M(:, t)) + tvlag_lower_factor((V + V') / 2) * randn(k, 1);
 end
 end
 
-function L = lower_factor(V)
-% A lower factor L with L * L' = V; a covariance that rounding has left
-% barely indefinite falls back on its eigenvalues, floored at zero.
-[R, failed] = chol(V);
-if failed
-  [E, lambda] = eig(V);
-  R = diag(sqrt(max(diag(lambda), 0))) * E';
-end
-L = R';
-end
-
-function Q = draw_inverse_wishart(S, df)
-% Q ~ inverse-Wishart(S, df): the inverse of a Wishart(inv(S), df) draw,
-% built from df normal vectors (df is an integer here).
-C = lower_factor(inv(S));
-Z = C * randn(size(S, 1), df);
-Q = inv(Z * Z');
-end
-
-function [path, phi, eplus] = forecast_path(theta_last, Q, r, ystar, steps, max_tries)
+function [path, phi, eplus] = forecast_path(theta_last, Q, r, ystar, steps, stable, max_tries)
 % One forecast path: the coefficients walk on from the last period (a walk
 % with an explosive step is drawn again; after max_tries failures they stay
 % at the last period's), the constant and a drawn shock enter as the step's
 % shock, and vendrik_mex adds the lagged path values.
 k = numel(theta_last);
-L = lower_factor(Q);
-future = repmat(theta_last, 1, steps);
-for attempt = 1:max_tries
-  walk = cumsum(L * randn(k, steps), 2) + repmat(theta_last, 1, steps);
-  if orvanen_mex(reshape(walk(2:3, :), [], 1), 2)
-    future = walk;
-    break
-  end
-end
+L = tvlag_lower_factor(Q);
+future = tvlag_draw_stable(@() cumsum(L * randn(k, steps), 2) + repmat(theta_last, 1, steps), ...
+                           stable, max_tries, repmat(theta_last, 1, steps));
 eplus = future(1, :)' + sqrt(r) * randn(steps, 1);
 phi = future(2:3, :);
 path = vendrik_mex(zeros(steps, 1), phi', eplus, steps, ystar);

@@ -5,13 +5,7 @@ function [infl, when] = tvlag_read_inflation(file)
 %   quarterly inflation rates, oldest first, and their dates as
 %   year + (quarter - 1) / 4. The first quarter of the file has no rate and
 %   is left out.
-text = fileread(file);
-lines = regexp(text, '[^\r\n]+', 'match');
-lines = lines(~strncmp(lines, '#', 1));
-table = zeros(numel(lines) - 1, 4);
-for k = 2:numel(lines)
-  table(k - 1, :) = sscanf(lines{k}, '%f,%f,%f,%f')';
-end
+table = tvlag_read_csv(file);
 infl = table(2:end, 4);
 when = table(2:end, 1) + (table(2:end, 2) - 1) / 4;
 end

@@ -1,0 +1,164 @@
+function tvvar_demo_check(folder, output)
+  % Runs the time-varying VAR demo that lies in `folder` (the tree's
+  % matlab/, or a copy of the folder for MATLAB users), then checks that it
+  % wrote its figure, that a few of its draws are the modules' results,
+  % recomputed here with eig and plain recursions from the stored draws,
+  % and that the figures it prints are those of its draws and plausible.
+  tally('reset');
+  setenv('TVVAR_DEMO_OUTPUT', output);
+  if exist(output, 'file')
+    delete(output);
+  end
+  summary = evalc('source(fullfile(folder, ''tvvar_demo.m''))');
+  fprintf('%s', summary);
+  expect_true(exist(output, 'file') == 2, 'the demo writes its figure');
+
+  expect_true(chain.tries > sweeps, 'some drawn paths were rejected as explosive');
+  expect_true(all(chain.radius(:) < 1), 'every kept path is stable in every quarter');
+  Ylast = y(end - p + 1:end, :)';
+  for j = [1, round(keep / 2), keep]
+    [A, c] = split_coefficients(chain.theta(:, :, j), n, p);
+    radius = arrayfun(@(t) max(abs(eig(companion(A(:, :, t), p)))), (1:T)');
+    what = @(text) sprintf('draw %d: %s', j, text);
+    expect_near(chain.radius(:, j), radius, 1e-10, what('each quarter''s spectral radius is its eigenvalues'''));
+    expect_equal(chain.largest(j), max(chain.radius(:, j)), what('the largest is the largest quarter''s'));
+    % A bound inside the path's range fails first where eig first reaches it.
+    bound = median(radius);
+    [ok, first] = tvvar_stable_mex(A, p, bound);
+    expect_true(ok == 0 && first == find(radius >= bound, 1), what('tvvar_stable_mex stops where eig does'));
+    expect_true(isequal(tvvar_stable_mex(A, p), 1), what('the kept path is stable by tvvar_stable_mex'));
+
+    S = chol(chain.Sigma(:, :, j), 'lower');
+    [Af, cf] = split_coefficients(chain.walk(:, :, j), n, p);
+    expect_true(max(arrayfun(@(t) max(abs(eig(companion(Af(:, :, t), p)))), 1:size(Af, 3))) < 1, ...
+                what('the walk after the sample is stable'));
+    path = cat(3, A, Af(:, :, 1:H));
+    for d = 1:numel(dates)
+      t = dates(d);
+      expect_near(chain.irf(:, :, d, j), fixed_responses(A(:, :, t), p, H, S), 1e-10, ...
+                  what(sprintf('responses at date %d are the fixed-coefficient recursion', d)));
+      expect_near(chain.evolving(:, :, d, j), responses(path(:, :, t:t + H), p, H, S), 1e-10, ...
+                  what(sprintf('responses at date %d along the path are the companion products', d)));
+    end
+    expect_near(chain.forecast(:, :, j), ...
+                simulate(Af(:, :, 1:steps), cf(:, 1:steps), Ylast, chain.shocks(:, :, j)), 1e-10, ...
+                what('the forecast is the plain recursion'));
+  end
+
+  % The printed figures are those of the draws, and plausible.
+  radii = tvlag_quantiles(chain.radius, [0.05, 0.5, 0.95]);
+  fans = tvlag_quantiles(squeeze(chain.forecast(:, end, :)), [0.05, 0.5, 0.95]);
+  printed = {sprintf('posterior median: %.4f', median(chain.largest)), ...
+             sprintf('%s: spectral radius %.4f [%.4f, %.4f]', quarter(sample(dates(2))), ...
+                     radii(2, dates(2)), radii(1, dates(2)), radii(3, dates(2))), ...
+             sprintf('%s %.4f [%.4f, %.4f]', names{1}, fans(2, 1), fans(1, 1), fans(3, 1)), ...
+             sprintf('%s %.4f [%.4f, %.4f]', names{3}, fans(2, 3), fans(1, 3), fans(3, 3))};
+  for k = 1:numel(printed)
+    expect_true(~isempty(strfind(summary, printed{k})), ['the summary prints ', printed{k}]);
+  end
+  % Each row: a printed line's format, the plausible range of its numbers
+  % and which of them the range is for.
+  peak = 'peak response of %s (tvvar_irf_mex) %%f [%%f, %%f] at horizon %%f; along the path %%f at horizon %%f';
+  ranges = {'burn-in, %f s', [0, 600], 1; ...
+            'drawn (%f%%)', [0.5, 90], 1; ...
+            'posterior median: %f', [0.5, 1], 1; ...
+            [quarter(sample(dates(1))), ': spectral radius %f [%f, %f]'], [0.3, 1], 1:3; ...
+            'rate ordered last): %f points on impact', [0.05, 3], 1; ...
+            sprintf(peak, 'inflation'), [-3, 3], [1:3, 5]; ...
+            sprintf(peak, 'inflation'), [0, H], [4, 6]; ...
+            sprintf(peak, 'unemployment'), [-3, 3], [1:3, 5]; ...
+            '          inflation %f [%f, %f]', [-30, 30], 1:3; ...
+            '          unemployment %f [%f, %f]', [0, 25], 1:3; ...
+            '          T-bill rate %f [%f, %f]', [-10, 30], 1:3};
+  for k = 1:size(ranges, 1)
+    [format, bounds, which] = ranges{k, :};
+    label = strtok(format, '%');
+    at = strfind(summary, label);
+    found = [];
+    if ~isempty(at)
+      found = sscanf(summary(at(1):end), format)';
+    end
+    ok = numel(found) >= max(which) && all(isfinite(found));
+    if ok
+      found = found(which);
+      ok = all(found >= bounds(1) & found <= bounds(2));
+    end
+    expect_true(ok, sprintf('printed %s: %s within %s', strtrim(label), mat2str(found), mat2str(bounds)));
+  end
+  report_tally();
+end
+
+function [A, c] = split_coefficients(theta, n, p)
+  % Period t's [A_1 ... A_p] and intercepts from the state, equation by
+  % equation, built entry by entry.
+  k1 = 1 + n * p;
+  A = zeros(n, n * p, size(theta, 2));
+  c = zeros(n, size(theta, 2));
+  for t = 1:size(theta, 2)
+    for i = 1:n
+      row = theta((i - 1) * k1 + (1:k1), t);
+      c(i, t) = row(1);
+      A(i, :, t) = row(2:end)';
+    end
+  end
+end
+
+function C = companion(A, p)
+  n = size(A, 1);
+  C = [A; eye(n * (p - 1)), zeros(n * (p - 1), n)];
+end
+
+function R = fixed_responses(A, p, H, S)
+  % The responses of every series to the shock of the last column of S
+  % with one period's coefficients: Phi_0 = I, Phi_h = sum over l =
+  % 1 .. min(h, p) of A_l Phi_(h-l), times S.
+  n = size(A, 1);
+  Phi = zeros(n, n, H + 1);
+  Phi(:, :, 1) = eye(n);
+  for h = 1:H
+    for l = 1:min(h, p)
+      Phi(:, :, h + 1) = Phi(:, :, h + 1) + A(:, (l - 1) * n + (1:n)) * Phi(:, :, h + 1 - l);
+    end
+  end
+  R = zeros(n, H + 1);
+  for h = 0:H
+    R(:, h + 1) = Phi(:, :, h + 1) * S(:, n);
+  end
+end
+
+function R = responses(A, p, H, S)
+  % The responses of every series to the shock of the last column of S
+  % along the periods of A: the top-left block of the product of the
+  % companion matrices of periods h + 1 .. 2 of A, times S.
+  n = size(A, 1);
+  R = zeros(n, H + 1);
+  F = eye(n * p);
+  R(:, 1) = S(:, n);
+  for h = 1:H
+    F = companion(A(:, :, h + 1), p) * F;
+    R(:, h + 1) = F(1:n, 1:n) * S(:, n);
+  end
+end
+
+function Y = simulate(A, c, Ylast, U)
+  % y(h) = c(h) + A_1(h) y(h-1) + ... + A_p(h) y(h-p) + u(h).
+  [n, steps] = size(U);
+  p = size(Ylast, 2);
+  values = [Ylast, zeros(n, steps)];
+  for h = 1:steps
+    next = c(:, h) + U(:, h);
+    for l = 1:p
+      next = next + A(:, (l - 1) * n + (1:n), h) * values(:, p + h - l);
+    end
+    values(:, p + h) = next;
+  end
+  Y = values(:, p + 1:end);
+end
+
+function expect_near(actual, expected, tolerance, what)
+  % Passes when the sizes agree and every entry is within tolerance,
+  % relative to the entry's size where that exceeds 1.
+  ok = isequal(size(actual), size(expected)) && ...
+       all(abs(actual(:) - expected(:)) <= tolerance * max(1, abs(expected(:))));
+  tally_comparison(ok, actual, expected, what);
+end
