@@ -30,9 +30,16 @@
 %   Errors: the identifier, then the first line of the message, in which N,
 %   P and the like stand for the values of the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
-%     tvvar:InvalidLagOrder, tvvar:InvalidLayout
-%       as for TVVAR_IRF_MEX: p is not a whole number >= 1, or A's columns
-%       are not whole periods of n*p columns.
+%     tvvar:InvalidLagOrder
+%       p = P must be a positive whole number: the number of lags of each
+%       period.
+%     tvvar:InvalidLayout
+%       A has no rows: it must hold one row per variable, A(:, :, t) = [A_1
+%       ... A_p] for period t.
+%       A is N-by-C-by-T: with n = N variables and p = P lags each period
+%       A(:, :, t) must have n*p columns.
+%       A has N rows and C columns, not a whole number of periods of n*p
+%       columns (n = N variables, p = P lags).
 %     EMLRT:runTime:SizeMismatch
 %       c is R-by-C, not N-by-H: the intercepts are n-by-H, one column per
 %       step, with n = size(A, 1) = N and H = H steps (the periods of A);
@@ -41,6 +48,11 @@
 %       oldest first, with n = size(A, 1) = N and p = P.
 %       U is R-by-C, not N-by-H: the shocks are n-by-H, one column per
 %       step, with n = size(A, 1) = N and H = H steps (the periods of A).
+%     EMLRT:runTime:SizeOverflow
+%       Argument 'X' has N elements (R-by-C-by-T), more than the largest
+%       array of 2147483647 elements.
+%       A has N rows and p = P: the companion matrices of order n*p would be
+%       larger than the largest extent 2147483647.
 %     EMLRT:runTime:OutOfMemory
 %       Out of memory: growing Y to N elements needs M MB, more than the A
 %       MB this process can still obtain.

@@ -39,9 +39,16 @@
 %   Errors: the identifier, then the first line of the message, in which N,
 %   P and the like stand for the values of the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
-%     tvvar:InvalidLagOrder, tvvar:InvalidLayout
-%       as for TVVAR_IRF_MEX: p is not a whole number >= 1, or A's columns
-%       are not whole periods of n*p columns.
+%     tvvar:InvalidLagOrder
+%       p = P must be a positive whole number: the number of lags of each
+%       period.
+%     tvvar:InvalidLayout
+%       A has no rows: it must hold one row per variable, A(:, :, t) = [A_1
+%       ... A_p] for period t.
+%       A is N-by-C-by-T: with n = N variables and p = P lags each period
+%       A(:, :, t) must have n*p columns.
+%       A has N rows and C columns, not a whole number of periods of n*p
+%       columns (n = N variables, p = P lags).
 %     EMLRT:runTime:NegativeValue
 %       H = H must be a whole number of 0 or more.
 %       A has P periods, fewer than H = H: the responses of the T = size(A,
