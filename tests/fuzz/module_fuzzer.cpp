@@ -55,12 +55,17 @@ void checkResults(const mexhost::CallResult& result, int nlhs) {
   for (const mxArray* output : result.outputs) {
     const size_t count = mxGetNumberOfElements(output);
     const void* data = mxGetData(output);
-    const bool ok = mxIsDouble(output) && !mxIsComplex(output) &&
-                    mxGetNumberOfDimensions(output) == 2 &&
+    // Results are matrices or, for the responses, arrays of more extents.
+    const size_t dimensions = mxGetNumberOfDimensions(output);
+    const mwSize* extents = mxGetDimensions(output);
+    size_t elements = 1;
+    for (size_t k = 0; k < dimensions; ++k) elements *= size_t(extents[k]);
+    const bool ok = mxIsDouble(output) && !mxIsComplex(output) && dimensions >= 2 &&
+                    elements == count &&
                     (count == 0 || (data != nullptr &&
                                     mexhostBlockSize(data) >= long(count * sizeof(double))));
     if (!ok) {
-      std::fprintf(stderr, "a result of %zu elements is not a tracked real double matrix\n",
+      std::fprintf(stderr, "a result of %zu elements is not a tracked real double array\n",
                    count);
       std::abort();
     }
