@@ -6,13 +6,13 @@
 // call ends as the clean one did.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "reliability/expectations.h"
 #include "reliability/figures.h"
 #include "reliability/module_table.h"
+#include "reliability/swept_calls.h"
 #include "support/module_harness.h"
 
 namespace {
@@ -20,22 +20,7 @@ namespace {
 using reliability::CallCase;
 using reliability::ModuleEntry;
 
-struct SweptCall {
-  const ModuleEntry* module;
-  const CallCase* call;
-};
-
-std::vector<SweptCall> everyCall() {
-  std::vector<SweptCall> calls;
-  for (const ModuleEntry& module : reliability::modules()) {
-    for (const CallCase& call : module.cases) calls.push_back({&module, &call});
-  }
-  return calls;
-}
-
-void PrintTo(const SweptCall& swept, std::ostream* out) {
-  *out << swept.module->word << " " << swept.call->name;
-}
+using reliability::SweptCall;
 
 class FaultSweep : public ::testing::TestWithParam<SweptCall> {};
 
@@ -58,9 +43,7 @@ TEST_P(FaultSweep, EveryAllocationFailureAndInterruptEndsCleanly) {
   reliability::recordFigure(entry.word, "left_alive", mexhostLiveAllocations() - live);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, FaultSweep, ::testing::ValuesIn(everyCall()),
-                         [](const ::testing::TestParamInfo<SweptCall>& info) {
-                           return info.param.module->word + "_" + info.param.call->name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Modules, FaultSweep, ::testing::ValuesIn(reliability::everyCall()),
+                         reliability::sweptCallName);
 
 }  // namespace

@@ -10,36 +10,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "reliability/expectations.h"
 #include "reliability/module_table.h"
+#include "reliability/swept_calls.h"
 #include "support/fresh_process.h"
 #include "support/module_harness.h"
 
 namespace {
 
 using reliability::CallCase;
-using reliability::ModuleEntry;
 
-struct SweptCall {
-  const ModuleEntry* module;
-  const CallCase* call;
-};
-
-std::vector<SweptCall> everyCall() {
-  std::vector<SweptCall> calls;
-  for (const ModuleEntry& module : reliability::modules()) {
-    for (const CallCase& call : module.cases) calls.push_back({&module, &call});
-  }
-  return calls;
-}
-
-void PrintTo(const SweptCall& swept, std::ostream* out) {
-  *out << swept.module->word << " " << swept.call->name;
-}
+using reliability::SweptCall;
 
 // What a run in a fresh process reports: whether its checks passed and
 // the armed failure was reached, and how many host calls its first and
@@ -128,9 +112,7 @@ TEST_P(HostErrorSweep, EveryFailingHostCallEndsWithTheHostsError) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, HostErrorSweep, ::testing::ValuesIn(everyCall()),
-                         [](const ::testing::TestParamInfo<SweptCall>& info) {
-                           return info.param.module->word + "_" + info.param.call->name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Modules, HostErrorSweep, ::testing::ValuesIn(reliability::everyCall()),
+                         reliability::sweptCallName);
 
 }  // namespace
