@@ -6,8 +6,6 @@
 // call ends as the clean one did.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
 
 #include "reliability/expectations.h"
 #include "reliability/figures.h"

@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "reliability/expectations.h"
 #include "reliability/module_table.h"
