@@ -78,4 +78,7 @@ MemorySources memorySources() {
 // The host keeps the storage mxSetData gives it.
 int resultCopies() { return 1; }
 
+// Every array of this host holds its storage already.
+void settleInput(const mxArray* array) { (void)array; }
+
 }  // namespace host

@@ -55,6 +55,18 @@ MemorySources memorySources() { return MemorySources{}; }
 // Octave copies every output into an array of its own.
 int resultCopies() { return 2; }
 
+// Octave keeps some double matrices lazily (diagonal and permutation
+// matrices, ranges) and gives such a value full storage at its first
+// mxGetData, replacing the array's inner form. What was read from the
+// lazy form before that (its class name, its extents) is never freed:
+// some 80 bytes each, every call. Taking the data first converts the value
+// before anything is read; a full matrix hands out its own storage,
+// uncopied. Other classes are left as they are: the argument checks
+// reject them without their data.
+void settleInput(const mxArray* array) {
+  if (mxIsDouble(array) && !mxIsSparse(array) && !mxIsComplex(array)) (void)mxGetData(array);
+}
+
 const volatile uint8_T* interruptFlag() {
   // Its low byte is non-zero whenever an interrupt is pending.
   return reinterpret_cast<const volatile uint8_T*>(&octave_interrupt_state);

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "runtime/call_frame.h"
+#include "runtime/host_mex.h"
 #include "runtime/machine_memory.h"
 #include "runtime/types.h"
 
@@ -43,6 +44,11 @@ void releaseWorkBlock(void* storage);
 // How many times the host holds a result's elements once it has taken
 // them: 2 where it copies the storage it takes, 1 where it keeps it.
 int resultCopies();
+
+// Readies an input before anything about it is read, so that borrowing
+// its storage leaves nothing behind: a host that keeps some values in a
+// lazy form gives them full storage here.
+void settleInput(const mxArray* array);
 
 // Where the run-time reads the kernel's memory reports: the system's own,
 // except on the standalone host when a test stages its own.

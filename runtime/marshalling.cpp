@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "runtime/errors.h"
+#include "runtime/host_services.h"
 
 namespace {
 
@@ -135,7 +136,11 @@ void checkArgument(const CallFrame* frame, const ArgumentLabel* label, const mxA
 
 }  // namespace
 
-const mxArray* emlrtAlias(const mxArray* array) { return array; }
+// The host's own array, borrowed; readied for reading first.
+const mxArray* emlrtAlias(const mxArray* array) {
+  host::settleInput(array);
+  return array;
+}
 
 const mxArray* emlrtAliasP(const mxArray* array) { return array; }
 

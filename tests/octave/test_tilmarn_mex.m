@@ -21,6 +21,16 @@ function test_tilmarn_mex()
   expect_close(X, Xt, 4, 'tilmarn_mex Xbeta, equal rows');
   expect_close(B, Bt, 4, 'tilmarn_mex B, equal rows');
   expect_close(betamat, [1 0.5 0.45], 4, 'tilmarn_mex betamat, equal rows');
+  % Octave's diagonal and permutation matrices and ranges read as the same matrices in full.
+  lazy = {eye(3), 0.5 * eye(3), 2, 1; eye(3)(:, [2 3 1]), eye(3), 1, 2; ...
+          0:0.25:0.5, 0.1:0.1:0.3, 0, 1};
+  for k = 1:size(lazy, 1)
+    results = cell(1, 3);
+    [results{:}] = tilmarn_mex(lazy{k, :});
+    full_results = cell(1, 3);
+    [full_results{:}] = tilmarn_mex(cellfun(@full, lazy(k, :), 'UniformOutput', false){:});
+    expect_equal(results, full_results, sprintf('tilmarn_mex of %s', typeinfo(lazy{k, 1})));
+  end
 
   [X, B, betamat] = tilmarn_mex([0.5; 0.4], [0.3; 0.2], -1, 2);
   expect_equal(X, [0 0; 0.4 0], 'tilmarn_mex Xbeta, M = -1');

@@ -18,6 +18,8 @@ function test_tvvar_irf_mex()
   one = tvvar_irf_mex(A(:, :, 1:T), p, H, S(:, :, 2));
   expect_equal(one, tvvar_irf_mex(A(:, :, 1:T), p, H, repmat(S(:, :, 2), [1 1 T])), ...
                'one S for every date');
+  expect_equal(tvvar_irf_mex(A(:, :, 1:T), p, H, eye(n)), ...
+               tvvar_irf_mex(A(:, :, 1:T), p, H, full(eye(n))), 'S = eye(n), a diagonal matrix');
 
   E = tvvar_irf_evolving_mex(A, p, H, S);
   expect_equal(size(E), [n n H+1 T], 'tvvar_irf_evolving_mex shape');
