@@ -51,14 +51,17 @@ void simulatePath(const CallFrame* frame, const CoefficientLayout& layout,
     // y_{T+h-j} is a value of the path for j <= h, an observed one after.
     const int32_T fromPath = h < p ? h : p;
     const real_T* intercept = c != nullptr ? c + int64_t(n) * h : nullptr;
-    if (fromPath > 0) addLagProducts(n, fromPath, coefficients, y - n, -n, intercept, y);
+    // The shocks are added last, by the call that completes the lag sums.
+    const real_T* u = U + int64_t(n) * h;
+    if (fromPath > 0) {
+      addLagProducts(n, fromPath, coefficients, y - n, -n, intercept, y,
+                     fromPath == p ? u : nullptr);
+    }
     if (fromPath < p) {
       const real_T* start = fromPath > 0 ? y : intercept;
       addLagProducts(n, p - fromPath, coefficients + block * fromPath,
-                     Ylast + int64_t(n) * (p - 1), -n, start, y);
+                     Ylast + int64_t(n) * (p - 1), -n, start, y, u);
     }
-    const real_T* u = U + int64_t(n) * h;
-    for (int32_T r = 0; r < n; ++r) y[r] += u[r];
     pollInterrupt(frame);
   }
 }
