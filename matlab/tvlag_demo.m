@@ -69,23 +69,8 @@ fprintf('  largest root modulus over the whole path, posterior median: %.4f\n', 
 fprintf('  forecast for %s (vendrik_mex), median %.4f, 90%% band %.4f to %.4f\n', ...
         quarter(ahead(end)), forecast_band(2, end), forecast_band(1, end), forecast_band(3, end));
 
-% The figure: on the screen where there is one, and saved as a PNG in any
-% case (without a display, Octave draws it with gnuplot, which needs none).
-output = getenv('DEMO_OUTPUT');
-if isempty(output)
-  output = 'tvlag_demo.png';
-end
-if exist('OCTAVE_VERSION', 'builtin')
-  on_screen = have_window_system();
-  if ~on_screen
-    warning('off', 'Octave:gnuplot-graphics');
-    graphics_toolkit('gnuplot');
-  end
-else
-  on_screen = usejava('awt');
-end
-visibility = {'off', 'on'};
-figure_handle = figure('visible', visibility{on_screen + 1}, 'position', [0, 0, 1200, 900]);
+% The figure: on the screen where there is one, and saved as a PNG in any case.
+[figure_handle, output, on_screen] = tvlag_open_figure('DEMO_OUTPUT', 'tvlag_demo.png', 1200);
 shade = @(x, low, high, colour) fill([x(:); flipud(x(:))], [low(:); flipud(high(:))], colour, ...
                                      'EdgeColor', 'none');
 
@@ -147,8 +132,4 @@ title('Forecast fan with parameter uncertainty (vendrik_mex)', 'Interpreter', 'n
 xlabel('year');
 ylabel('percent, annualised');
 
-print(figure_handle, '-dpng', output);
-if ~on_screen
-  close(figure_handle);
-end
-fprintf('  figure: %s\n', output);
+tvlag_save_figure(figure_handle, output, on_screen);

@@ -92,22 +92,7 @@ for i = 1:n
 end
 
 % The figure: on screen where there is a display, always into the file.
-output = getenv('TVVAR_DEMO_OUTPUT');
-if isempty(output)
-  output = 'tvvar_demo.png';
-end
-if exist('OCTAVE_VERSION', 'builtin')
-  on_screen = have_window_system();
-  if ~on_screen
-    % gnuplot draws without a display.
-    warning('off', 'Octave:gnuplot-graphics');
-    graphics_toolkit('gnuplot');
-  end
-else
-  on_screen = usejava('awt');
-end
-visibility = {'off', 'on'};
-figure_handle = figure('visible', visibility{1 + on_screen}, 'position', [0, 0, 1500, 900]);
+[figure_handle, output, on_screen] = tvlag_open_figure('TVVAR_DEMO_OUTPUT', 'tvvar_demo.png', 1500);
 shade = @(x, low, high, colour) fill([x(:); flipud(x(:))], [low(:); flipud(high(:))], colour, ...
                                      'EdgeColor', 'none');
 % The responses' bands overlap, so they are drawn see-through.
@@ -165,8 +150,4 @@ for i = 1:n
   ylabel('percent');
 end
 
-print(figure_handle, '-dpng', output);
-if ~on_screen
-  close(figure_handle);
-end
-fprintf('  figure: %s\n', output);
+tvlag_save_figure(figure_handle, output, on_screen);
