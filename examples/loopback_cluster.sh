@@ -40,10 +40,21 @@ if [ "$(id -u)" = 0 ]; then
 fi
 # What pserver(struct('use_tls', false)) would run, had the package's
 # pserver not rejected every options structure: the server program of the
-# Debian package, which returns once it has detached and written its pid file.
+# Debian package. It forks and returns at once; the detached child writes the
+# pid file after that, so on a busy machine the file comes later: wait for it.
 $as_server_user /usr/libexec/octave-pserver --octave-binary="$(command -v octave-cli)" --no-auth \
   >/dev/null || exit 1
-server=$(cat "$pidfile") || exit 1
+server=""
+for attempt in $(seq 600); do
+  server=$(cat "$pidfile" 2>/dev/null)
+  case "$server" in
+    ''|*[!0-9]*) sleep 0.1 ;;
+    *) break ;;
+  esac
+done
+case "$server" in
+  ''|*[!0-9]*) echo "loopback_cluster.sh: the server wrote no pid to $pidfile within 60 s" >&2; exit 1 ;;
+esac
 
 "$@"
 status=$?
