@@ -41,20 +41,26 @@ fi
 # What pserver(struct('use_tls', false)) would run, had the package's
 # pserver not rejected every options structure: the server program of the
 # Debian package. It forks and returns at once; the detached child writes the
-# pid file after that, so on a busy machine the file comes later: wait for it.
+# pid file and then opens the package's fixed ports (12501 and 12502), so on
+# a busy machine both come later: wait until the server is listening.
 $as_server_user /usr/libexec/octave-pserver --octave-binary="$(command -v octave-cli)" --no-auth \
   >/dev/null || exit 1
-server=""
-for attempt in $(seq 600); do
+server_ready() {
   server=$(cat "$pidfile" 2>/dev/null)
-  case "$server" in
-    ''|*[!0-9]*) sleep 0.1 ;;
-    *) break ;;
-  esac
+  case "$server" in ''|*[!0-9]*) return 1 ;; esac
+  for port in 12501 12502; do
+    [ -n "$(ss -Hltn "sport = :$port")" ] || return 1
+  done
+}
+for attempt in $(seq 600); do
+  server_ready && break
+  sleep 0.1
 done
-case "$server" in
-  ''|*[!0-9]*) echo "loopback_cluster.sh: the server wrote no pid to $pidfile within 60 s" >&2; exit 1 ;;
-esac
+if ! server_ready; then
+  echo "loopback_cluster.sh: the server was not listening within 60 s (pid file $pidfile)" >&2
+  case "$server" in ''|*[!0-9]*) ;; *) kill "$server" ;; esac
+  exit 1
+fi
 
 "$@"
 status=$?
