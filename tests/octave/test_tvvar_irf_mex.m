@@ -1,15 +1,16 @@
 function test_tvvar_irf_mex()
   % tvvar_irf_mex and tvvar_irf_evolving_mex: values against the obvious
-  % Octave code (matrix products, so to rounding), the evolving form's
-  % companion products, the shapes of the empty cases and the failure rows.
+  % Octave code (the benchmarks' interpreted recursion: matrix products, so
+  % to rounding), the evolving form's companion products, the shapes of the
+  % empty cases and the failure rows.
   rand('state', 20261226);
   n = 3; p = 2; T = 4; H = 6;
   A = 0.4 * (rand(n, n * p, T + H) - 0.5);
   S = rand(n, n, T);
   Phi = tvvar_irf_mex(A(:, :, 1:T), p, H, S);
   expect_equal(size(Phi), [n n H+1 T], 'tvvar_irf_mex shape');
-  expect_near(Phi, fixed_responses(A(:, :, 1:T), p, H, S), 'tvvar_irf_mex values');
-  expect_near(tvvar_irf_mex(A(:, :, 1:T), p, H), fixed_responses(A(:, :, 1:T), p, H, ...
+  expect_near(Phi, tvvar_irf_interpreted(A(:, :, 1:T), p, H, S), 'tvvar_irf_mex values');
+  expect_near(tvvar_irf_mex(A(:, :, 1:T), p, H), tvvar_irf_interpreted(A(:, :, 1:T), p, H, ...
               repmat(eye(n), [1 1 T])), 'tvvar_irf_mex without S');
   expect_equal(tvvar_irf_mex(A(:, :, 1:T), p, H, []), tvvar_irf_mex(A(:, :, 1:T), p, H), ...
                'S = [] is no S');
@@ -56,23 +57,6 @@ function test_tvvar_irf_mex()
   };
   for k = 1:size(failures, 1)
     expect_error(failures{k, 1}, failures{k, 2}, failures{k, 3}, sprintf('failure row %d', k));
-  end
-end
-
-function Phi = fixed_responses(A, p, H, S)
-  [n, ~, T] = size(A);
-  Phi = zeros(n, n, H + 1, T);
-  for t = 1:T
-    R = zeros(n, n, H + 1);
-    R(:, :, 1) = eye(n);
-    for h = 1:H
-      for j = 1:min(h, p)
-        R(:, :, h + 1) += A(:, (j - 1) * n + (1:n), t) * R(:, :, h + 1 - j);
-      end
-    end
-    for h = 0:H
-      Phi(:, :, h + 1, t) = R(:, :, h + 1) * S(:, :, t);
-    end
   end
 end
 
