@@ -1,13 +1,13 @@
 function test_tvvar_forecast_mex()
-  % tvvar_forecast_mex: the path against the obvious Octave recursion (to
-  % rounding), zero shocks, the shapes of the empty cases and the failure
-  % rows.
+  % tvvar_forecast_mex: the path against the obvious Octave recursion (the
+  % benchmarks' interpreted one, to rounding), zero shocks, the shapes of the
+  % empty cases and the failure rows.
   rand('state', 20261227);
   n = 3; p = 2; H = 8;
   A = 0.4 * (rand(n, n * p, H) - 0.5);
   c = rand(n, H); Ylast = rand(n, p); U = rand(n, H) - 0.5;
   Y = tvvar_forecast_mex(A, p, c, Ylast, U);
-  expected = simulate(A, p, c, Ylast, U);
+  expected = tvvar_forecast_interpreted(A, p, c, Ylast, U);
   ok = isequal(size(Y), [n H]) && max(abs(Y(:) - expected(:))) <= 1e-13;
   tally_comparison(ok, Y, expected, 'tvvar_forecast_mex values');
   expect_equal(tvvar_forecast_mex(A, p, [], Ylast, U), ...
@@ -34,14 +34,4 @@ function test_tvvar_forecast_mex()
   for k = 1:size(failures, 1)
     expect_error(failures{k, 1}, failures{k, 2}, failures{k, 3}, sprintf('forecast failure row %d', k));
   end
-end
-
-function Y = simulate(A, p, c, Ylast, U)
-  [n, ~, H] = size(A);
-  path = [Ylast, zeros(n, H)];
-  for h = 1:H
-    lagged = reshape(path(:, p + h - (1:p)), [], 1);
-    path(:, p + h) = c(:, h) + A(:, :, h) * lagged + U(:, h);
-  end
-  Y = path(:, p + 1:end);
 end

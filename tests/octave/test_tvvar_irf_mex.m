@@ -24,7 +24,7 @@ function test_tvvar_irf_mex()
 
   E = tvvar_irf_evolving_mex(A, p, H, S);
   expect_equal(size(E), [n n H+1 T], 'tvvar_irf_evolving_mex shape');
-  expect_near(E, companion_responses(A, p, H, S), 'tvvar_irf_evolving_mex values');
+  expect_near(E, tvvar_irf_evolving_interpreted(A, p, H, S), 'tvvar_irf_evolving_mex values');
   constant = repmat(A(:, :, 1), [1 1 T + H]);
   expect_equal(tvvar_irf_evolving_mex(constant, p, H, S), ...
                tvvar_irf_mex(constant(:, :, 1:T), p, H, S), 'constant coefficients');
@@ -57,23 +57,6 @@ function test_tvvar_irf_mex()
   };
   for k = 1:size(failures, 1)
     expect_error(failures{k, 1}, failures{k, 2}, failures{k, 3}, sprintf('failure row %d', k));
-  end
-end
-
-function Phi = companion_responses(A, p, H, S)
-  % The top-left block of C_(t+h) ... C_(t+1), times S(:, :, t).
-  [n, ~, periods] = size(A);
-  T = periods - H;
-  Phi = zeros(n, n, H + 1, T);
-  lower = [eye(n * (p - 1)), zeros(n * (p - 1), n)];
-  for t = 1:T
-    P = eye(n * p);
-    for h = 0:H
-      if h > 0
-        P = [A(:, :, t + h); lower] * P;
-      end
-      Phi(:, :, h + 1, t) = P(1:n, 1:n) * S(:, :, t);
-    end
   end
 end
 
