@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "eigenvalues/companion_eigenvalues.h"
+#include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
 #include "lapack.h"
 
 namespace bench {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "comparison.h"
-#include "runtime/correctly_rounded_hypot.h"
+#include "runtime/math/correctly_rounded_hypot.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "comparison.h"
 #include "fixtures.h"
 #include "fixtures/records.h"
-#include "runtime/blas.h"
+#include "runtime/math/blas.h"
 
 namespace {
 

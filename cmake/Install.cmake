@@ -34,7 +34,7 @@ endif()
 # module's kernel header <word>.h in its kernel library's folder (the test
 # module_lists.<word> fails where there is none).
 set(native_headers
-    runtime/native_api.h runtime/call_frame.h runtime/dyn_array.h runtime/runtime_error.h
+    runtime/native_api.h runtime/errors/call_frame.h runtime/storage/dyn_array.h runtime/errors/runtime_error.h
     runtime/export.h runtime/types.h)
 foreach(word IN LISTS words)
   get_property(kernel GLOBAL PROPERTY TVP_KERNEL_${word})

@@ -80,12 +80,12 @@ function(tvp_add_mex_module)
     elseif(WIN32)
       # A DLL links every import at build time: the host's libraries come
       # with the run-time, through import libraries.
-      target_sources(${target} PRIVATE ${exports_file} ${PROJECT_SOURCE_DIR}/runtime/static_cxx_unload.cpp)
+      target_sources(${target} PRIVATE ${exports_file} ${PROJECT_SOURCE_DIR}/runtime/hosts/static_cxx_unload.cpp)
       set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TVP_NATIVE_DIR}
                             SUFFIX ${TVP_MODULE_SUFFIX})
     elseif(host STREQUAL matlab)
       target_sources(${target} PRIVATE $<TARGET_OBJECTS:tvp_glibc_baseline>
-                     ${PROJECT_SOURCE_DIR}/runtime/static_cxx_unload.cpp)
+                     ${PROJECT_SOURCE_DIR}/runtime/hosts/static_cxx_unload.cpp)
       target_link_options(${target} PRIVATE -Wl,--version-script=${exports_file}
                           ${binding_option} -Wl,--no-undefined ${TVP_MEXA64_LINK_OPTIONS})
       # No run path: under MATLAB its own libraries are found where MATLAB

@@ -18,12 +18,12 @@ set(TVP_MEXA64_DIR ${CMAKE_BINARY_DIR}/glnxa64)
 # handle one exception would have to agree on a layout private to each.
 # The oldest C library among the systems MATLAB supports is 2.28: the
 # flag libstdc++ reads from newer ones is the module's own
-# (runtime/glibc_baseline.cpp), and the libraries that held the threading
+# (runtime/hosts/glibc_baseline.cpp), and the libraries that held the threading
 # and dynamic-loading calls before the C library took them in are named,
 # so that those calls resolve on such systems too.
 set(TVP_MEXA64_LINK_OPTIONS -static-libstdc++ -shared-libgcc LINKER:--gc-sections
     LINKER:--push-state,--no-as-needed -l:libdl.so.2 -l:libpthread.so.0 LINKER:--pop-state)
-add_library(tvp_glibc_baseline OBJECT ${PROJECT_SOURCE_DIR}/runtime/glibc_baseline.cpp)
+add_library(tvp_glibc_baseline OBJECT ${PROJECT_SOURCE_DIR}/runtime/hosts/glibc_baseline.cpp)
 
 # tvp_test_mexa64_modules(<test executable> <labels>)
 #

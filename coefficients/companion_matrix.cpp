@@ -1,7 +1,7 @@
 #include "coefficients/companion_matrix.h"
 
 #include "coefficients/eye.h"
-#include "runtime/checks.h"
+#include "runtime/checks/checks.h"
 
 namespace {
 

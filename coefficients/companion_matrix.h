@@ -6,8 +6,8 @@
 // The build runs at two places of the kernel, each with its own sites.
 #pragma once
 
-#include "runtime/call_frame.h"
-#include "runtime/dyn_array.h"
+#include "runtime/errors/call_frame.h"
+#include "runtime/storage/dyn_array.h"
 
 struct CompanionSites {
   const BoundsSiteInfo& scalarElement;  // s = 1: r as a linear position of phimatl

@@ -6,9 +6,9 @@
 // n * n that does not fit an array with the size error of its growth.
 #pragma once
 
-#include "runtime/call_frame.h"
-#include "runtime/dyn_array.h"
-#include "runtime/site_words.h"
+#include "runtime/errors/call_frame.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/site_words.h"
 
 void eye(const CallFrame* frame, real_T n, emxDynArray_real_T* identity);
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "runtime/blas.h"
-#include "runtime/identified_errors.h"
-#include "runtime/site_records.h"
-#include "runtime/toolbox_paths.h"
+#include "runtime/math/blas.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/toolbox_paths.h"
 
 namespace {
 

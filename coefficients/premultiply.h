@@ -8,9 +8,9 @@
 // increasing order); every other product is one BLAS dgemm call.
 #pragma once
 
-#include "runtime/call_frame.h"
-#include "runtime/dyn_array.h"
-#include "runtime/site_words.h"
+#include "runtime/errors/call_frame.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/site_words.h"
 
 struct ProductWork {
   emxDynArray_real_T* copy;         // F as it was, or the spare result

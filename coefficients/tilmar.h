@@ -8,7 +8,7 @@
 // for c <= i. Failures end the call with a RuntimeError.
 #pragma once
 
-#include "runtime/dyn_array.h"
+#include "runtime/storage/dyn_array.h"
 #include "runtime/export.h"
 
 extern "C" RT_EXPORT void tilmar(const CallFrame* frame, const emxDynArray_real_T* phivec,

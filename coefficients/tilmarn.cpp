@@ -7,14 +7,14 @@
 #include "coefficients/eye.h"
 #include "coefficients/premultiply.h"
 #include "coefficients/weight_row_assignment.h"
-#include "runtime/checks.h"
-#include "runtime/dyn_array.h"
-#include "runtime/heap_reference_stack.h"
-#include "runtime/identified_errors.h"
-#include "runtime/scalar_math.h"
-#include "runtime/site_records.h"
-#include "runtime/site_words.h"
-#include "runtime/toolbox_paths.h"
+#include "runtime/checks/checks.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/storage/heap_reference_stack.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/math/scalar_math.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/site_words.h"
+#include "runtime/errors/toolbox_paths.h"
 
 namespace {
 

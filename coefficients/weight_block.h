@@ -12,8 +12,8 @@
 // already), and no other period writes the same positions.
 #pragma once
 
-#include "runtime/call_frame.h"
-#include "runtime/dyn_array.h"
+#include "runtime/errors/call_frame.h"
+#include "runtime/storage/dyn_array.h"
 
 constexpr int32_T kWeightBlockRows = 16;
 

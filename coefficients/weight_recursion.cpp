@@ -1,7 +1,7 @@
 #include "coefficients/weight_recursion.h"
 
-#include "runtime/checks.h"
-#include "runtime/scalar_math.h"
+#include "runtime/checks/checks.h"
+#include "runtime/math/scalar_math.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "runtime/call_frame.h"
+#include "runtime/errors/call_frame.h"
 
 // The stop rule: the mean absolute value of the last kWeightTailWindow
 // weights below kWeightTailLimit.

@@ -1,6 +1,6 @@
 #include "coefficients/weight_row_assignment.h"
 
-#include "runtime/checks.h"
+#include "runtime/checks/checks.h"
 
 void checkWeightRowAssignment(const CallFrame* frame, const emxDynArray_real_T* target,
                               int32_T row, int32_T firstColumn, int32_T lastColumn,

@@ -4,8 +4,8 @@
 // sub-assignment at the caller's sites.
 #pragma once
 
-#include "runtime/call_frame.h"
-#include "runtime/dyn_array.h"
+#include "runtime/errors/call_frame.h"
+#include "runtime/storage/dyn_array.h"
 
 struct RowAssignmentSites {
   const BoundsSiteInfo& source;      // both ends of the source range, on the weight row

@@ -6,10 +6,10 @@
 
 #include "coefficients/weight_recursion.h"
 #include "forecast/sum.h"
-#include "runtime/checks.h"
-#include "runtime/errors.h"
-#include "runtime/heap_reference_stack.h"
-#include "runtime/scalar_math.h"
+#include "runtime/checks/checks.h"
+#include "runtime/errors/errors.h"
+#include "runtime/storage/heap_reference_stack.h"
+#include "runtime/math/scalar_math.h"
 
 namespace {
 

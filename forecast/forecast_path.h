@@ -13,8 +13,8 @@
 #pragma once
 
 #include "forecast/forecast_sites.h"
-#include "runtime/dyn_array.h"
-#include "runtime/site_words.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/site_words.h"
 
 void simulateForecastPath(const CallFrame* frame, const ForecastSites& sites, int32_T lags,
                           const emxDynArray_real_T* postphi, const emxDynArray_real_T* postfhi,

@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "runtime/call_frame.h"
-#include "runtime/site_records.h"
-#include "runtime/site_words.h"
+#include "runtime/errors/call_frame.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/site_words.h"
 
 struct ForecastSites {
   CallSiteInfo stepSum;  // both sums of one forecast step

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "runtime/identified_errors.h"
-#include "runtime/site_records.h"
-#include "runtime/site_words.h"
-#include "runtime/toolbox_paths.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/site_words.h"
+#include "runtime/errors/toolbox_paths.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // loop counter would overflow raises "Coder:toolbox:int_forloop_overflow".
 #pragma once
 
-#include "runtime/dyn_array.h"
-#include "runtime/site_words.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/site_words.h"
 
 // Whether sum fails for an r x n record: a 0 x 0 one, or a row too long
 // for its loop counter.

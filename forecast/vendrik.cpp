@@ -2,8 +2,8 @@
 
 #include "forecast/forecast_path.h"
 #include "forecast/sum.h"
-#include "runtime/identified_errors.h"
-#include "runtime/toolbox_paths.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/errors/toolbox_paths.h"
 
 namespace {
 

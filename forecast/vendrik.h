@@ -10,7 +10,7 @@
 // Failures end the call with a RuntimeError.
 #pragma once
 
-#include "runtime/dyn_array.h"
+#include "runtime/storage/dyn_array.h"
 #include "runtime/export.h"
 
 extern "C" RT_EXPORT void vendrik(const CallFrame* frame, const emxDynArray_real_T* postphi,

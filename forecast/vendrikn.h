@@ -8,7 +8,7 @@
 // a RuntimeError.
 #pragma once
 
-#include "runtime/dyn_array.h"
+#include "runtime/storage/dyn_array.h"
 #include "runtime/export.h"
 
 extern "C" RT_EXPORT void vendrikn(const CallFrame* frame, const emxDynArray_real_T* postphi,

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "gateway/module_template.h"
-#include "runtime/call_arena.h"
-#include "runtime/checks.h"
-#include "runtime/identified_errors.h"
-#include "runtime/marshalling.h"
-#include "runtime/host_services.h"
-#include "runtime/runtime_error.h"
+#include "runtime/storage/call_arena.h"
+#include "runtime/checks/checks.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/hosts/marshalling.h"
+#include "runtime/hosts/host_services.h"
+#include "runtime/errors/runtime_error.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "gateway/module_template.h"
 #include "gateway/properties_record.h"
 #include "runtime/export.h"
-#include "runtime/toolbox_paths.h"
+#include "runtime/errors/toolbox_paths.h"
 
 #define TVP_DEFINE_MODULE(word) TVP_DEFINE_MODULE_AT(word, ENTRY_POINT_FILE(#word))
 

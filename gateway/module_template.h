@@ -3,10 +3,10 @@
 // argument and result lists and instantiates the template in a few lines.
 #pragma once
 
-#include "runtime/call_frame.h"
-#include "runtime/dyn_array.h"
-#include "runtime/host_mex.h"
-#include "runtime/lifecycle.h"
+#include "runtime/errors/call_frame.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/hosts/host_mex.h"
+#include "runtime/hosts/root_lifecycle.h"
 
 // Array: a real double array of up to `dimensions` extents. The hosts
 // drop trailing singleton extents, so an n x m matrix is also an

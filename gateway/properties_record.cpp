@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/marshalling.h"
-#include "runtime/struct_building.h"
+#include "runtime/hosts/marshalling.h"
+#include "runtime/hosts/struct_building.h"
 
 namespace {
 

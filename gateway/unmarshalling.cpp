@@ -2,10 +2,10 @@
 // not own it. Results are handed over: each output array takes the storage
 // the kernel grew. No element is copied either way.
 #include "gateway/module_template.h"
-#include "runtime/call_arena.h"
-#include "runtime/heap_reference_stack.h"
-#include "runtime/marshalling.h"
-#include "runtime/memory.h"
+#include "runtime/storage/call_arena.h"
+#include "runtime/storage/heap_reference_stack.h"
+#include "runtime/hosts/marshalling.h"
+#include "runtime/storage/dynamic_storage.h"
 
 static_assert(CallArena::kMaxResults >= KernelArguments::kMaxOutputs,
               "the arena knows every result of a call");

@@ -3,8 +3,8 @@
 // and size but not tuned; under MATLAB the installation's own libmwblas
 // takes its place. Its integers are 64-bit, as there; its name is dgemm
 // on Windows (exported by libmwblas.def) and dgemm_ on Linux, as there.
-#include "runtime/blas.h"
-#include "runtime/mwblas.h"
+#include "runtime/math/blas.h"
+#include "runtime/math/mwblas.h"
 #include "reference_dgemm/reference_dgemm.h"
 
 #if defined(_WIN32)

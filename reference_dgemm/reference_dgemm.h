@@ -4,7 +4,7 @@
 // no installed BLAS can take the call.
 #pragma once
 
-#include "runtime/blas.h"
+#include "runtime/math/blas.h"
 
 // Returns without touching C when an argument is invalid (an unknown
 // operation, a negative extent, a leading dimension below the rows it

@@ -7,11 +7,11 @@
 // reported at eml_min_or_max within the frames of max.
 #include "roots/max_ignoring_nan.h"
 
-#include "runtime/identified_errors.h"
-#include "runtime/scalar_math.h"
-#include "runtime/site_records.h"
-#include "runtime/site_words.h"
-#include "runtime/toolbox_paths.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/math/scalar_math.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/site_words.h"
+#include "runtime/errors/toolbox_paths.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 
 #include "roots/max_ignoring_nan.h"
 #include "roots/period_max_modulus.h"
-#include "runtime/checks.h"
-#include "runtime/heap_reference_stack.h"
-#include "runtime/identified_errors.h"
-#include "runtime/site_records.h"
-#include "runtime/site_words.h"
-#include "runtime/toolbox_paths.h"
+#include "runtime/checks/checks.h"
+#include "runtime/storage/heap_reference_stack.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/site_words.h"
+#include "runtime/errors/toolbox_paths.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // with a RuntimeError.
 #pragma once
 
-#include "runtime/dyn_array.h"
+#include "runtime/storage/dyn_array.h"
 #include "runtime/export.h"
 
 extern "C" RT_EXPORT real_T orvane(const CallFrame* frame, const emxDynArray_real_T* parvec,

@@ -15,11 +15,11 @@
 #include "roots/orvanen.h"
 
 #include "roots/period_max_modulus.h"
-#include "runtime/checks.h"
-#include "runtime/heap_reference_stack.h"
-#include "runtime/site_records.h"
-#include "runtime/site_words.h"
-#include "runtime/toolbox_paths.h"
+#include "runtime/checks/checks.h"
+#include "runtime/storage/heap_reference_stack.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/site_words.h"
+#include "runtime/errors/toolbox_paths.h"
 
 namespace {
 

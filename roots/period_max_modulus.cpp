@@ -13,15 +13,15 @@
 // "Coder:toolbox:eml_min_or_max_varDimZero" when the slice is empty.
 #include "roots/period_max_modulus.h"
 
-#include "eigenvalues/eig.h"
-#include "eigenvalues/eml_warning.h"
-#include "eigenvalues/qz.h"
+#include "eigenvalues/qz/eig.h"
+#include "eigenvalues/qz/eml_warning.h"
+#include "eigenvalues/qz/qz.h"
 #include "roots/max_ignoring_nan.h"
 #include "roots/roots.h"
-#include "runtime/checks.h"
-#include "runtime/errors.h"
-#include "runtime/identified_errors.h"
-#include "runtime/scalar_math.h"
+#include "runtime/checks/checks.h"
+#include "runtime/errors/errors.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/math/scalar_math.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "roots/roots.h"
-#include "runtime/dyn_array.h"
-#include "runtime/site_words.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/site_words.h"
 
 // The sites of one kernel's per-period computation.
 struct PeriodSites {

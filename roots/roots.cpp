@@ -14,15 +14,15 @@
 // "MATLAB:eig:NoConvergence"; its missing eigenvalues appear as NaN.
 #include "roots/roots.h"
 
-#include "eigenvalues/eig.h"
+#include "eigenvalues/qz/eig.h"
 #include "roots/variable_scaling.h"
-#include "runtime/dyn_array.h"
-#include "runtime/heap_reference_stack.h"
-#include "runtime/identified_errors.h"
-#include "runtime/scalar_math.h"
-#include "runtime/site_records.h"
-#include "runtime/site_words.h"
-#include "runtime/toolbox_paths.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/storage/heap_reference_stack.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/math/scalar_math.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/site_words.h"
+#include "runtime/errors/toolbox_paths.h"
 
 namespace {
 

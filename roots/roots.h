@@ -1,9 +1,9 @@
 // Roots of a polynomial with real coefficients.
 #pragma once
 
-#include "eigenvalues/eig.h"
-#include "runtime/dyn_array.h"
-#include "runtime/site_words.h"
+#include "eigenvalues/qz/eig.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/site_words.h"
 
 // The work arrays of roots and of the eigenvalue driver beneath it. A
 // caller that finds the roots of many polynomials creates them once,

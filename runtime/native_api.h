@@ -20,6 +20,6 @@
 // caller's to release.
 #pragma once
 
-#include "runtime/call_frame.h"
-#include "runtime/dyn_array.h"
-#include "runtime/runtime_error.h"
+#include "runtime/errors/call_frame.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/runtime_error.h"

@@ -4,11 +4,11 @@
 // points at this file.
 #include "tvvar/coefficient_layout.h"
 
-#include "runtime/checks.h"
-#include "runtime/errors.h"
-#include "runtime/identified_errors.h"
-#include "runtime/scalar_math.h"
-#include "runtime/site_records.h"
+#include "runtime/checks/checks.h"
+#include "runtime/errors/errors.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/math/scalar_math.h"
+#include "runtime/errors/site_records.h"
 
 namespace {
 

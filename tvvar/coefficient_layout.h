@@ -3,8 +3,8 @@
 // n x (n*p*T) matrix holds the same storage and reads the same.
 #pragma once
 
-#include "runtime/dyn_array.h"
-#include "runtime/site_words.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/site_words.h"
 
 struct CoefficientLayout {
   int32_T n;              // variables: rows of A

@@ -4,11 +4,11 @@
 // into the run-time unless its check fails or it warns.
 #include "tvvar/period_modulus.h"
 
-#include "eigenvalues/companion_eigenvalues.h"
-#include "runtime/checks.h"
-#include "runtime/scalar_math.h"
-#include "runtime/site_records.h"
-#include "runtime/warning.h"
+#include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
+#include "runtime/checks/checks.h"
+#include "runtime/math/scalar_math.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/warning.h"
 
 namespace {
 

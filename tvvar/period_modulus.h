@@ -4,8 +4,8 @@
 // periods whose eigenvalue iteration did not converge.
 #pragma once
 
-#include "runtime/dyn_array.h"
-#include "runtime/site_words.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/site_words.h"
 #include "tvvar/coefficient_layout.h"
 
 struct PeriodModuli {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/checks.h"
+#include "runtime/checks/checks.h"
 #include "tvvar/lag_product.h"
 
 void propagateResponses(const CallFrame* frame, int32_T n, int32_T p, int32_T H,

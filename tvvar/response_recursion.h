@@ -8,7 +8,7 @@
 // same bits on every platform.
 #pragma once
 
-#include "runtime/call_frame.h"
+#include "runtime/errors/call_frame.h"
 #include "runtime/types.h"
 
 struct ResponseSteps {

@@ -1,8 +1,8 @@
 #include "tvvar/response_shape.h"
 
-#include "runtime/checks.h"
-#include "runtime/errors.h"
-#include "runtime/site_records.h"
+#include "runtime/checks/checks.h"
+#include "runtime/errors/errors.h"
+#include "runtime/errors/site_records.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // which each response kernel names.
 #pragma once
 
-#include "runtime/dyn_array.h"
-#include "runtime/site_words.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/errors/site_words.h"
 
 // H as a count: a whole number of 0 or more with H + 1 within 32 bits.
 int32_T readHorizon(const CallFrame* frame, real_T H);

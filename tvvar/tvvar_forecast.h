@@ -11,7 +11,7 @@
 // RuntimeError.
 #pragma once
 
-#include "runtime/dyn_array.h"
+#include "runtime/storage/dyn_array.h"
 #include "runtime/export.h"
 
 extern "C" RT_EXPORT void tvvar_forecast(const CallFrame* frame, const emxDynArray_real_T* A,

@@ -1,8 +1,8 @@
 #include "tvvar/tvvar_irf.h"
 
-#include "runtime/identified_errors.h"
-#include "runtime/site_records.h"
-#include "runtime/site_words.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/site_words.h"
 #include "tvvar/coefficient_layout.h"
 #include "tvvar/response_recursion.h"
 #include "tvvar/response_shape.h"

@@ -11,7 +11,7 @@
 // call with a RuntimeError.
 #pragma once
 
-#include "runtime/dyn_array.h"
+#include "runtime/storage/dyn_array.h"
 #include "runtime/export.h"
 
 extern "C" RT_EXPORT void tvvar_irf(const CallFrame* frame, const emxDynArray_real_T* A,

@@ -1,9 +1,9 @@
 #include "tvvar/tvvar_irf_evolving.h"
 
-#include "runtime/checks.h"
-#include "runtime/identified_errors.h"
-#include "runtime/site_records.h"
-#include "runtime/site_words.h"
+#include "runtime/checks/checks.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/errors/site_records.h"
+#include "runtime/errors/site_words.h"
 #include "tvvar/coefficient_layout.h"
 #include "tvvar/response_recursion.h"
 #include "tvvar/response_shape.h"

@@ -13,7 +13,7 @@
 // RuntimeError.
 #pragma once
 
-#include "runtime/dyn_array.h"
+#include "runtime/storage/dyn_array.h"
 #include "runtime/export.h"
 
 extern "C" RT_EXPORT void tvvar_irf_evolving(const CallFrame* frame,

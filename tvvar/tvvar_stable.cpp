@@ -11,11 +11,11 @@
 // walk reaches, the run-time's growth errors.
 #include "tvvar/tvvar_stable.h"
 
-#include "runtime/checks.h"
-#include "runtime/heap_reference_stack.h"
-#include "runtime/identified_errors.h"
-#include "runtime/scalar_math.h"
-#include "runtime/site_records.h"
+#include "runtime/checks/checks.h"
+#include "runtime/storage/heap_reference_stack.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/math/scalar_math.h"
+#include "runtime/errors/site_records.h"
 #include "tvvar/period_modulus.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // generate_companion_tables.py), the stability verdicts it implies, the
 // agreement with the root-modulus kernel for one equation, the same bits on
 // every platform, the eigenvalues themselves and the iteration's failure.
-#include "eigenvalues/companion_eigenvalues.h"
+#include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "eigenvalues/real_eigenvalue_steps.h"
+#include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
 #include "fixtures/records.h"
 #include "roots/orvane.h"
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "kernels/dgemm_recorder.h"
-#include "runtime/blas.h"
+#include "runtime/math/blas.h"
 
 namespace {
 

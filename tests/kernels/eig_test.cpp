@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "eigenvalues/eig.h"
-#include "eigenvalues/eml_warning.h"
+#include "eigenvalues/qz/eig.h"
+#include "eigenvalues/qz/eml_warning.h"
 #include "mexhost.h"
 #include "support/complex_records.h"
 #include "support/same_bits.h"

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "eigenvalues/qz.h"
-#include "runtime/scalar_math.h"
+#include "eigenvalues/qz/qz.h"
+#include "runtime/math/scalar_math.h"
 #include "support/complex_records.h"
 #include "support/same_bits.h"
 

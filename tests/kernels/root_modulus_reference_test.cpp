@@ -14,7 +14,7 @@
 #include <limits>
 #include <vector>
 
-#include "eigenvalues/eig.h"
+#include "eigenvalues/qz/eig.h"
 #include "fixtures/records.h"
 #include "mexhost.h"
 #include "roots/orvane.h"

@@ -62,36 +62,36 @@ const std::vector<ModuleSources>& modules() {
   static const std::vector<ModuleSources> all = {
       {{"roots/orvane.cpp", "roots/orvanen.cpp"},
        {"roots/orvane.cpp", "roots/orvanen.cpp", "roots/roots.cpp", "roots/max_ignoring_nan.cpp",
-        "eigenvalues/eig.cpp", "eigenvalues/eml_warning.cpp", "eigenvalues/zggev.cpp",
-        "eigenvalues/zggbal.cpp", "eigenvalues/zhgeqz.cpp", "runtime/identified_errors.cpp"},
+        "eigenvalues/qz/eig.cpp", "eigenvalues/qz/eml_warning.cpp", "eigenvalues/qz/zggev.cpp",
+        "eigenvalues/qz/zggbal.cpp", "eigenvalues/qz/zhgeqz.cpp", "runtime/errors/identified_errors.cpp"},
        "roots/period_max_modulus.cpp",
        "periodTables("},
-      {{"coefficients/tilmar.cpp"}, {"coefficients/tilmar.cpp", "runtime/identified_errors.cpp"}},
+      {{"coefficients/tilmar.cpp"}, {"coefficients/tilmar.cpp", "runtime/errors/identified_errors.cpp"}},
       {{"coefficients/tilmarn.cpp"},
        {"coefficients/tilmarn.cpp", "coefficients/eye.cpp", "coefficients/premultiply.cpp",
-        "runtime/identified_errors.cpp"}},
+        "runtime/errors/identified_errors.cpp"}},
       {{"forecast/vendrik.cpp", "forecast/vendrikn.cpp"},
-       {"forecast/forecast_sites.h", "forecast/sum.cpp", "runtime/identified_errors.cpp"}},
+       {"forecast/forecast_sites.h", "forecast/sum.cpp", "runtime/errors/identified_errors.cpp"}},
       {{"tvvar/tvvar_maxmod.cpp"},
        {"tvvar/tvvar_maxmod.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
       {{"tvvar/tvvar_stable.cpp"},
        {"tvvar/tvvar_stable.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
       {{"tvvar/tvvar_irf.cpp"},
        {"tvvar/tvvar_irf.cpp", "tvvar/response_shape.cpp", "tvvar/coefficient_layout.cpp",
-        "runtime/identified_errors.cpp"}},
+        "runtime/errors/identified_errors.cpp"}},
       {{"tvvar/tvvar_irf_evolving.cpp"},
        {"tvvar/tvvar_irf_evolving.cpp", "tvvar/response_shape.cpp",
-        "tvvar/coefficient_layout.cpp", "runtime/identified_errors.cpp"}},
+        "tvvar/coefficient_layout.cpp", "runtime/errors/identified_errors.cpp"}},
       {{"tvvar/tvvar_forecast.cpp"},
        {"tvvar/tvvar_forecast.cpp", "tvvar/coefficient_layout.cpp",
-        "runtime/identified_errors.cpp"}},
+        "runtime/errors/identified_errors.cpp"}},
   };
   return all;
 }
 
 // The sources of the modules' kernels and of the routines beneath them.
 std::vector<std::string> moduleSourceFiles() {
-  std::vector<std::string> files = {"runtime/identified_errors.cpp"};
+  std::vector<std::string> files = {"runtime/errors/identified_errors.cpp"};
   for (const std::string& directory : kFamilies) {
     for (const auto& entry : std::filesystem::directory_iterator(kSource + "/" + directory)) {
       const std::string extension = entry.path().extension().string();

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "eigenvalues/companion_eigenvalues.h"
+#include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
 #include "fixtures/records.h"
 #include "support/expect_error.h"
 #include "tvvar/tvvar_maxmod.h"

@@ -2,9 +2,9 @@
 // kernels' own warning path and then returns 42: it shows in Octave that
 // the warning carries its identifier, can be silenced, and does not end
 // the call.
-#include "eigenvalues/eig.h"
-#include "eigenvalues/eml_warning.h"
-#include "runtime/host_mex.h"
+#include "eigenvalues/qz/eig.h"
+#include "eigenvalues/qz/eml_warning.h"
+#include "runtime/hosts/host_mex.h"
 
 extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray* plhs[],
                                                                     int nrhs,

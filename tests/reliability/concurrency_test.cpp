@@ -27,7 +27,7 @@
 #include "roots/orvanen.h"
 #include "tvvar/tvvar_maxmod.h"
 #include "tvvar/tvvar_stable.h"
-#include "runtime/runtime_error.h"
+#include "runtime/errors/runtime_error.h"
 #include "support/module_harness.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "mexhost.h"
-#include "runtime/call_arena.h"
-#include "runtime/dyn_array.h"
-#include "runtime/memory.h"
+#include "runtime/storage/call_arena.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/storage/dynamic_storage.h"
 
 namespace {
 

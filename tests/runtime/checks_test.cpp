@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "mexhost.h"
-#include "runtime/checks.h"
-#include "runtime/identified_errors.h"
-#include "runtime/lifecycle.h"
-#include "runtime/warning.h"
+#include "runtime/checks/checks.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/hosts/root_lifecycle.h"
+#include "runtime/errors/warning.h"
 #include "support/expect_error.h"
 
 namespace {

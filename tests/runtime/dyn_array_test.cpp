@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "mexhost.h"
-#include "runtime/dyn_array.h"
+#include "runtime/storage/dyn_array.h"
 #include "support/expect_error.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The decision that a result block reads as zero, run under the C
 // library's allocator, with a perturbation byte, and with an allocator
 // preloaded in front of it (TVP_MALLOC names which; see CMakeLists.txt).
-#include "runtime/fresh_mapping.h"
+#include "runtime/hosts/fresh_mapping.h"
 
 #include <gtest/gtest.h>
 

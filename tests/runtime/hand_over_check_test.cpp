@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "runtime/call_arena.h"
-#include "runtime/memory.h"
+#include "runtime/storage/call_arena.h"
+#include "runtime/storage/dynamic_storage.h"
 #include "support/expect_error.h"
 #include "support/staged_memory_reports.h"
 

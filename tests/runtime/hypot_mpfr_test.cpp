@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "hypot_cases.h"
-#include "runtime/correctly_rounded_hypot.h"
+#include "runtime/math/correctly_rounded_hypot.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "hypot_cases.h"
-#include "runtime/scalar_math.h"
+#include "runtime/math/scalar_math.h"
 
 namespace {
 

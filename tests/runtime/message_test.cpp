@@ -3,9 +3,9 @@
 // first.
 #include <gtest/gtest.h>
 
-#include "runtime/checks.h"
-#include "runtime/identified_errors.h"
-#include "runtime/site_words.h"
+#include "runtime/checks/checks.h"
+#include "runtime/errors/identified_errors.h"
+#include "runtime/errors/site_words.h"
 #include "support/expect_error.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "mexhost.h"
-#include "runtime/checks.h"
-#include "runtime/dyn_array.h"
-#include "runtime/heap_reference_stack.h"
+#include "runtime/checks/checks.h"
+#include "runtime/storage/dyn_array.h"
+#include "runtime/storage/heap_reference_stack.h"
 #include "support/expect_error.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fixtures/records.h"
-#include "runtime/dyn_array.h"
+#include "runtime/storage/dyn_array.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/runtime_error.h"
+#include "runtime/errors/runtime_error.h"
 
 namespace testing_support {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "mexhost.h"
-#include "runtime/checks.h"
-#include "runtime/lifecycle.h"
+#include "runtime/checks/checks.h"
+#include "runtime/hosts/root_lifecycle.h"
 
 namespace testing_support {
 
