@@ -4,7 +4,7 @@
 // whose only nonzero position in rows ilo..ihi is one position (i, j); the
 // diagonal position always counts (the identity's entry), so it is the
 // diagonal one. Returns false when no column qualifies. Cannot fail.
-#include "eigenvalues/hessenberg_qr/balancing_position.h"
+#include "eigenvalues/qz/balancing_position.h"
 #include "eigenvalues/qz/eig.h"
 
 bool eml_zggbal_eigsearch_cols(const emxDynArray_creal_T* H, int32_T ilo, int32_T ihi,

@@ -5,7 +5,7 @@
 // diagonal position counts as nonzero whatever H holds there, since the
 // second matrix of the pair is the identity; so the position found is the
 // diagonal one. Returns false when no row qualifies. Cannot fail.
-#include "eigenvalues/hessenberg_qr/balancing_position.h"
+#include "eigenvalues/qz/balancing_position.h"
 #include "eigenvalues/qz/eig.h"
 
 bool eml_zggbal_eigsearch_rows(const emxDynArray_creal_T* H, int32_T ihi, int32_T* i,
