@@ -2,12 +2,12 @@
 // standalone host's driver.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "array_text.h"
+#include "gateway/properties_record.h"
 #include "support/module_harness.h"
 
 namespace {
@@ -65,21 +65,13 @@ const char* const kRootsNames =
 // A module written in the tree has its call graph written once, in the
 // table its gateway includes; the record must carry exactly those rows
 // (the site-words walk holds the table against the sources).
-struct ResolvedCall {
-  const char* context;
-  const char* name;
-  const char* dominantType;
-  const char* resolved;
-  uint32_t fileTime;
-  uint32_t secondTime;
-};
-const ResolvedCall kTvvarStabilityCalls[] = {
+const ResolvedFunction kTvvarStabilityCalls[] = {
 #include "gateway/resolved_functions/tvvar.inc"
 };
-const ResolvedCall kTvvarResponseCalls[] = {
+const ResolvedFunction kTvvarResponseCalls[] = {
 #include "gateway/resolved_functions/tvvar_responses.inc"
 };
-const ResolvedCall kTvvarForecastCalls[] = {
+const ResolvedFunction kTvvarForecastCalls[] = {
 #include "gateway/resolved_functions/tvvar_forecast.inc"
 };
 
@@ -94,12 +86,12 @@ struct ModuleRecord {
   // calls go to tree files too, and its table of them; null for a
   // generated module.
   const char* treeEntry = nullptr;
-  const ResolvedCall* calls = nullptr;
+  const ResolvedFunction* calls = nullptr;
 };
 
 template <size_t count>
 ModuleRecord treeModule(const char* word, int inputs, int outputs, const char* entry,
-                        const ResolvedCall (&calls)[count]) {
+                        const ResolvedFunction (&calls)[count]) {
   return {word, inputs, outputs, count, "", entry, calls};
 }
 
@@ -201,7 +193,7 @@ TEST_P(PropertiesRecord, DescribesTheModule) {
       EXPECT_TRUE(mxIsCell(value) && mxGetM(value) == 0 && mxGetN(value) == 1) << cell;
     }
     if (expected.calls != nullptr) {
-      const ResolvedCall& call = expected.calls[k];
+      const ResolvedFunction& call = expected.calls[k];
       EXPECT_EQ(call.context == std::string("[E]") ? entryFile : call.context, context) << k;
       EXPECT_EQ(call.name, name) << k;
       EXPECT_EQ(call.resolved, file) << k;
@@ -221,7 +213,7 @@ TEST_P(PropertiesRecord, DescribesTheModule) {
   EXPECT_EQ(live, mexhostLiveAllocations());
 }
 
-TEST(PropertiesRecord, FirstResolvedCallOfTilmarnIsEye) {
+TEST(PropertiesRecord, FirstResolvedFunctionOfTilmarnIsEye) {
   mexhost::ModuleFile module(testing_support::modulePath("tilmarn"));
   mxArray* record = module.function<mxArray* (*)()>("emlrtMexFcnProperties")();
   const mxArray* first = mxGetField(record, 0, "ResolvedFunctions");
