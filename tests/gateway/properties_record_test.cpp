@@ -168,6 +168,9 @@ TEST_P(PropertiesRecord, DescribesTheModule) {
   ASSERT_EQ(size_t(expected.inputs), mxGetN(constant));
   for (int k = 0; k < expected.inputs; ++k) EXPECT_FALSE(static_cast<mxLogical*>(mxGetData(constant))[k]);
 
+  // A tree module's record is held against its table of resolved calls.
+  EXPECT_TRUE(expected.treeEntry == nullptr || expected.calls != nullptr)
+      << expected.word << ": list a module of the tree with treeModule() and its table";
   const mxArray* resolved = mxGetField(record, 0, "ResolvedFunctions");
   ASSERT_EQ(expected.resolvedCount, mxGetM(resolved));
   EXPECT_EQ(1u, mxGetN(resolved));

@@ -184,15 +184,18 @@ TEST(SiteWords, EveryModulesKernelIsWalked) {
   ASSERT_FALSE(kModules.empty());
   for (const std::string& word : kModules) {
     const std::string file = "/" + word + ".cpp";
-    bool listed = false;
+    int listed = 0;
     for (const ModuleSources& module : modules()) {
       for (const std::string& kernel : module.kernels) {
         const bool endsWithFile = kernel.size() >= file.size() &&
                                   kernel.compare(kernel.size() - file.size(), file.size(), file) == 0;
-        listed = listed || endsWithFile;
+        listed += endsWithFile ? 1 : 0;
       }
     }
-    EXPECT_TRUE(listed) << "module " << word << " has no entry in modules() of this walk";
+    EXPECT_NE(0, listed) << "module " << word << " has no entry in modules() of this walk";
+    // A module of the tree is walked from its table of resolved calls.
+    EXPECT_GE(1, listed) << "module " << word << " is walked twice: a tree module's files come "
+                         << "from its table of resolved calls, so remove its entry in modules()";
   }
 }
 
