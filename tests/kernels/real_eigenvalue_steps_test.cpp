@@ -219,21 +219,23 @@ Matrix reduce(const Matrix& a, int32_T ilo, int32_T ihi) {
 // from H by the Arnoldi relation A Q = Q H column by column (the
 // reflectors leave row ilo alone, so Q's first column is e_ilo; H
 // unreduced makes Q unique). Indices are those of the block.
-std::vector<std::vector<long double>> arnoldiBasis(const Matrix& a, const Matrix& h, int32_T ilo,
-                                                   int32_T ihi) {
-  const int32_T m = ihi - ilo + 1;
-  std::vector<std::vector<long double>> q(size_t(m), std::vector<long double>(size_t(m), 0.0L));
+using Columns = std::vector<std::vector<long double>>;  // q[j][r]: entry r of column j
+
+Columns arnoldiBasis(const Matrix& a, const Matrix& h, int32_T ilo, int32_T ihi) {
+  const size_t m = size_t(ihi - ilo + 1);
+  const auto blockA = [&](size_t r, size_t k) { return a(ilo + int32_T(r), ilo + int32_T(k)); };
+  const auto blockH = [&](size_t r, size_t k) { return h(ilo + int32_T(r), ilo + int32_T(k)); };
+  Columns q(m, std::vector<long double>(m, 0.0L));
   q[0][0] = 1.0L;
-  for (int32_T j = 0; j + 1 < m; ++j) {
-    std::vector<long double> next(size_t(m), 0.0L);
-    for (int32_T r = 0; r < m; ++r) {
-      for (int32_T k = 0; k < m; ++k) next[size_t(r)] += a(ilo + r, ilo + k) * q[size_t(j)][size_t(k)];
+  for (size_t j = 0; j + 1 < m; ++j) {
+    std::vector<long double>& next = q[j + 1];
+    for (size_t r = 0; r < m; ++r) {
+      for (size_t k = 0; k < m; ++k) next[r] += blockA(r, k) * q[j][k];
     }
-    for (int32_T i = 0; i <= j; ++i) {
-      for (int32_T r = 0; r < m; ++r) next[size_t(r)] -= h(ilo + i, ilo + j) * q[size_t(i)][size_t(r)];
+    for (size_t i = 0; i <= j; ++i) {
+      for (size_t r = 0; r < m; ++r) next[r] -= blockH(i, j) * q[i][r];
     }
-    const long double sub = h(ilo + j + 1, ilo + j);
-    for (int32_T r = 0; r < m; ++r) q[size_t(j + 1)][size_t(r)] = next[size_t(r)] / sub;
+    for (size_t r = 0; r < m; ++r) next[r] /= blockH(j + 1, j);
   }
   return q;
 }
@@ -254,39 +256,41 @@ TEST(ReduceToHessenberg, IsAnOrthogonalSimilarityOfTheBlockWithZerosBelowTheSubd
   for (const HessenbergCase& c : hessenbergCases()) {
     SCOPED_TRACE(c.what);
     const Matrix h = reduce(c.a, c.ilo, c.ihi);
-    const int32_T m = c.ihi - c.ilo + 1;
+    const size_t m = size_t(c.ihi - c.ilo + 1);
     for (int32_T j = c.ilo; j <= c.ihi; ++j) {
-      for (int32_T i = j + 2; i <= c.ihi; ++i) EXPECT_EQ(0.0, h(i, j)) << "(" << i << ", " << j << ")";
+      for (int32_T i = j + 2; i <= c.ihi; ++i) {
+        EXPECT_EQ(0.0, h(i, j)) << "(" << i << ", " << j << ")";
+      }
     }
     for (int32_T j = c.ilo; j < c.ihi; ++j) ASSERT_NE(0.0, h(j + 1, j)) << "reduced at " << j;
 
-    const auto q = arnoldiBasis(c.a, h, c.ilo, c.ihi);
+    const Columns q = arnoldiBasis(c.a, h, c.ilo, c.ihi);
+    const auto at = [&](const Matrix& x, size_t r, size_t k) {
+      return x(c.ilo + int32_T(r), c.ilo + int32_T(k));
+    };
     // Q orthogonal.
-    for (int32_T i = 0; i < m; ++i) {
-      for (int32_T j = 0; j < m; ++j) {
+    for (size_t i = 0; i < m; ++i) {
+      for (size_t j = 0; j < m; ++j) {
         long double dot = 0.0L;
-        for (int32_T r = 0; r < m; ++r) dot += q[size_t(i)][size_t(r)] * q[size_t(j)][size_t(r)];
+        for (size_t r = 0; r < m; ++r) dot += q[i][r] * q[j][r];
         EXPECT_NEAR(i == j ? 1.0 : 0.0, double(dot), 1e-12) << "Q'Q (" << i << ", " << j << ")";
       }
     }
     // Q' A Q = H, the last column included (the Arnoldi recursion used the others).
-    for (int32_T i = 0; i < m; ++i) {
-      for (int32_T j = 0; j < m; ++j) {
+    for (size_t i = 0; i < m; ++i) {
+      for (size_t j = 0; j < m; ++j) {
         long double entry = 0.0L;
-        for (int32_T r = 0; r < m; ++r) {
-          for (int32_T k = 0; k < m; ++k) {
-            entry += q[size_t(i)][size_t(r)] * c.a(c.ilo + r, c.ilo + k) * q[size_t(j)][size_t(k)];
-          }
+        for (size_t r = 0; r < m; ++r) {
+          for (size_t k = 0; k < m; ++k) entry += q[i][r] * at(c.a, r, k) * q[j][k];
         }
-        EXPECT_NEAR(double(entry), h(c.ilo + i, c.ilo + j), 1e-12)
-            << "Q'AQ (" << i << ", " << j << ")";
+        EXPECT_NEAR(double(entry), at(h, i, j), 1e-12) << "Q'AQ (" << i << ", " << j << ")";
       }
     }
   }
 }
 
 TEST(ReduceToHessenberg, TouchesNothingOutsideTheBlockAndNothingAlreadyHessenberg) {
-  const HessenbergCase& c = hessenbergCases()[2];
+  const HessenbergCase c = hessenbergCases()[2];
   const Matrix h = reduce(c.a, c.ilo, c.ihi);
   // Rows above the block and columns right of it are not the block's:
   // eigenvalues alone are wanted, so they are left as they were.
@@ -375,8 +379,10 @@ TEST(StandardizeSchurBlock, IsARotationOfTheBlockInStandardFormWithItsEigenvalue
     const std::complex<long double> got1(rt1r, rt1i);
     const std::complex<long double> got2(rt2r, rt2i);
     const double eigenTolerance = 1e-7 * size;  // nearly equal eigenvalues move by sqrt(eps)
-    const bool matches = (std::abs(got1 - e1) < eigenTolerance && std::abs(got2 - e2) < eigenTolerance) ||
-                         (std::abs(got1 - e2) < eigenTolerance && std::abs(got2 - e1) < eigenTolerance);
+    const auto near = [&](const std::complex<long double>& x, const std::complex<long double>& y) {
+      return std::abs(x - y) < eigenTolerance;
+    };
+    const bool matches = (near(got1, e1) && near(got2, e2)) || (near(got1, e2) && near(got2, e1));
     EXPECT_TRUE(matches) << "(" << rt1r << ", " << rt1i << "), (" << rt2r << ", " << rt2i << ")";
   }
 }

@@ -85,7 +85,9 @@ const std::vector<TreeModule>& treeModules() {
   static const std::vector<TreeModule> all = [] {
     const std::regex entryPoint(R"re(TVP_DEFINE_MODULE_AT\(\w+, "([^"]+)"\))re");
     const std::regex tableInclude(R"re(#include "(gateway/resolved_functions/\w+\.inc)")re");
-    const std::regex row(R"re(\{"(\[E\]|\[ILXE\]([^"]*))", "([^"]+)", "[^"]*", "\[ILXE\]([^"]+)")re");
+    // {"<context>", "<name>", "<type>", "[ILXE]<file>", ...}
+    const std::regex row(std::string(R"re(\{"(\[E\]|\[ILXE\]([^"]*))", "([^"]+)", )re") +
+                         R"re("[^"]*", "\[ILXE\]([^"]+)")re");
     std::vector<TreeModule> found;
     for (const std::string& word : kModules) {
       const std::string gateway = readSource("gateway/" + word + "_mex.cpp");
