@@ -9,20 +9,5 @@
 
 bool eml_zggbal_eigsearch_cols(const emxDynArray_creal_T* H, int32_T ilo, int32_T ihi,
                                int32_T* i, int32_T* j) {
-  for (int32_T column = ilo; column <= ihi; ++column) {
-    int32_T found = 0;
-    int32_T row = 0;
-    for (int32_T k = ilo; k <= ihi && found < 2; ++k) {
-      if (countsAsNonzero(H, k, column)) {
-        ++found;
-        row = k;
-      }
-    }
-    if (found == 1) {
-      *i = row;
-      *j = column;
-      return true;
-    }
-  }
-  return false;
+  return findSingleNonzero(H, BalancingLine::Column, ilo, ihi, 1, ilo, ihi, i, j);
 }

@@ -10,20 +10,5 @@
 
 bool eml_zggbal_eigsearch_rows(const emxDynArray_creal_T* H, int32_T ihi, int32_T* i,
                                int32_T* j) {
-  for (int32_T row = ihi; row >= 1; --row) {
-    int32_T found = 0;
-    int32_T column = 0;
-    for (int32_T k = 1; k <= ihi && found < 2; ++k) {
-      if (countsAsNonzero(H, row, k)) {
-        ++found;
-        column = k;
-      }
-    }
-    if (found == 1) {
-      *i = row;
-      *j = column;
-      return true;
-    }
-  }
-  return false;
+  return findSingleNonzero(H, BalancingLine::Row, ihi, 1, -1, 1, ihi, i, j);
 }
