@@ -144,14 +144,17 @@ const std::vector<ModuleSources>& modules() {
   return all;
 }
 
-// The sources of the modules' kernels and of the routines beneath them.
+// The sources of the modules' kernels and of the routines beneath them,
+// in the families' folders and the folders below them (eigenvalues/qz/).
 std::vector<std::string> moduleSourceFiles() {
   std::vector<std::string> files = {"runtime/errors/identified_errors.cpp"};
   for (const std::string& directory : kFamilies) {
-    for (const auto& entry : std::filesystem::directory_iterator(kSource + "/" + directory)) {
+    const std::filesystem::path root(kSource);
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(root / directory)) {
       const std::string extension = entry.path().extension().string();
       if (extension == ".cpp" || extension == ".h") {
-        files.push_back(directory + "/" + entry.path().filename().string());
+        files.push_back(std::filesystem::relative(entry.path(), root).generic_string());
       }
     }
   }
