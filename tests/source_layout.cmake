@@ -1,11 +1,13 @@
-# cmake -DSOURCE_DIR=<tree> -P source_layout.cmake
+# cmake -DSOURCE_DIR=<tree> [-DNM=<nm> -DLIBRARY=<run-time archive>] -P source_layout.cmake
 #
-# Fails, naming each offending include or file, where the sources break
-# the layout docs/layout.md describes:
+# Fails, naming each offending include, call or file, where the sources
+# break the layout docs/layout.md describes:
 # - the run-time's rooms include only downward, in the order
 #     types.h, export.h < math < errors < hosts < storage < checks < native_api.h
 #   (a room may include itself and anything below it; math stands apart
-#   from the others and needs only types.h);
+#   from the others and needs only types.h); given the built run-time,
+#   its objects also call only downward, so that a function declared in
+#   a lower room cannot be defined in a higher one unseen;
 # - the two eigenvalue families include nothing of each other;
 # - no two sources of the tree share a file name.
 set(problems "")
@@ -77,6 +79,53 @@ foreach(pair "qz;hessenberg_qr" "hessenberg_qr;qz")
     endforeach()
   endforeach()
 endforeach()
+
+# The calls between the run-time's objects: each object's undefined
+# symbols against the objects defining them (global text and data; inline
+# and template code, defined weakly wherever it is used, does not count).
+if(DEFINED LIBRARY)
+  foreach(path IN LISTS runtime_files)
+    get_filename_component(name ${path} NAME)
+    string(MAKE_C_IDENTIFIER "${name}.o" key)
+    set(source_of_${key} ${path})
+  endforeach()
+  execute_process(COMMAND ${NM} -A --defined-only ${LIBRARY} OUTPUT_VARIABLE defined
+                  RESULT_VARIABLE status)
+  execute_process(COMMAND ${NM} -A -u ${LIBRARY} OUTPUT_VARIABLE undefined)
+  if(NOT status EQUAL 0)
+    string(APPEND problems "\n  ${NM} cannot read ${LIBRARY}")
+  endif()
+  string(REPLACE "\n" ";" defined "${defined}")
+  foreach(line IN LISTS defined)
+    if(line MATCHES ":([^:]+\\.o):[0-9a-f]+ [TDBR] (.+)$")
+      string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_2}" symbol)
+      set(definer_${symbol} ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  string(REPLACE "\n" ";" undefined "${undefined}")
+  foreach(line IN LISTS undefined)
+    if(NOT line MATCHES ":([^:]+\\.o): +U (.+)$")
+      continue()
+    endif()
+    set(user ${CMAKE_MATCH_1})
+    set(name ${CMAKE_MATCH_2})
+    string(MAKE_C_IDENTIFIER "${name}" symbol)
+    if(NOT DEFINED definer_${symbol})
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${user}" user_key)
+    string(MAKE_C_IDENTIFIER "${definer_${symbol}}" definer_key)
+    if(NOT DEFINED source_of_${user_key} OR NOT DEFINED source_of_${definer_key})
+      continue()
+    endif()
+    runtime_rank(${source_of_${user_key}} user_rank)
+    runtime_rank(${source_of_${definer_key}} definer_rank)
+    if(definer_rank GREATER user_rank)
+      string(APPEND problems "\n  runtime/${source_of_${user_key}} calls ${name}, defined in "
+                             "runtime/${source_of_${definer_key}}, a room above its own")
+    endif()
+  endforeach()
+endif()
 
 # Every source below the tree's folders, build trees left out.
 file(GLOB top_entries RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
