@@ -1,3 +1,6 @@
+// readHorizon, readImpact and sizeResponses: the checks of H and S the
+// two response kernels share, and the sizing of Phi, each failing site
+// with its sentence in the caller's terms.
 #include "tvvar/response_shape.h"
 
 #include "runtime/checks/checks.h"

@@ -9,10 +9,29 @@
 // iteration's verdict: false when it did not converge.
 #include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
 
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+
 #include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
+
+namespace {
+
+// The precondition the debug builds assert: the iteration need not
+// converge on Inf or NaN.
+[[maybe_unused]] bool allFinite(const real_T* x, int64_t count) {
+  for (int64_t k = 0; k < count; ++k) {
+    if (!std::isfinite(x[k])) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool companionEigenvalues(const real_T* lags, int32_T n, int32_T p, real_T* work, real_T* wr,
                           real_T* wi) {
+  assert(n >= 1 && p >= 1 && static_cast<int64_t>(n) * p <= INT32_MAX);
+  assert(allFinite(lags, static_cast<int64_t>(n) * n * p));
   const int32_T order = n * p;
   const int64_t ld = order;
   real_T* const a = work;

@@ -1,3 +1,6 @@
+// The emx operations on dynamic arrays: creation registered with the open
+// heap-reference scope, growth (capacity at least 16, then doubling, with
+// overflow checked), and release.
 #include "runtime/storage/dyn_array.h"
 
 #include <cstdint>

@@ -95,7 +95,7 @@ TEST(TvvarStability, TheWalkStopsAtTheFirstFailingPeriod) {
   const RuntimeError error = captureError([&] { stable(A, 1, 1.5); });
   testing_support::expectError(
       error, {"tvvar:NonFiniteInput", "checkPeriodFinite", 30, 3,
-              {{"periodModulus", 66}, {"tvvar_stable", 67}}});
+              {{"periodModulus", 20}, {"tvvar_stable", 29}}});
 }
 
 TEST(TvvarStability, NoPeriodIsStableWithLargestModulusZero) {
@@ -116,16 +116,16 @@ TEST(TvvarStability, FailuresNameTheKernelsRoutines) {
   };
   const Case cases[] = {
       {"p = 0", [&] { maxmod(A, 0); },
-       {"tvvar:InvalidLagOrder", "readCoefficientLayout", 20, 3, {{"tvvar_maxmod", 48}}}},
+       {"tvvar:InvalidLagOrder", "readCoefficientLayout", 20, 3, {{"tvvar_maxmod", 27}}}},
       {"p = 2 with 2 columns", [&] { stable(A, 2, 1); },
-       {"tvvar:InvalidLayout", "readCoefficientLayout", 28, 3, {{"tvvar_stable", 54}}}},
+       {"tvvar:InvalidLayout", "readCoefficientLayout", 28, 3, {{"tvvar_stable", 27}}}},
       {"bound = NaN", [&] { stable(A, 1, kNaN); },
-       {"tvvar:InvalidBound", "tvvar_stable", 26, 3, {}}},
+       {"tvvar:InvalidBound", "tvvar_stable", 32, 3, {}}},
       {"bound = -0", [&] { stable(A, 1, -0.0); },
-       {"tvvar:InvalidBound", "tvvar_stable", 26, 3, {}}},
+       {"tvvar:InvalidBound", "tvvar_stable", 32, 3, {}}},
       {"Inf coefficient", [&] { maxmod(InputRecord({0.5, 0.1, 0.2, INFINITY}, {2, 2}), 1); },
        {"tvvar:NonFiniteInput", "checkPeriodFinite", 30, 3,
-        {{"periodModulus", 66}, {"tvvar_maxmod", 59}}}},
+        {{"periodModulus", 20}, {"tvvar_maxmod", 29}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
