@@ -51,7 +51,7 @@ void tvvar_maxmod(const CallFrame* frame, const emxDynArray_real_T* A, real_T p,
   static constexpr CallSiteInfo kOpenCall = kMaxmod.call(__LINE__ + 1);
   const CallFrame openFrame = nestedFrame(frame, &kOpenCall);
   openPeriodModuli(&openFrame, A, layout, moduli);
-  resize2D(frame, mt, 1, layout.periods, &kResultGrowth);
+  resizeExactly2D(frame, mt, 1, layout.periods, &kResultGrowth);
 
   real_T largest = 0.0;
   bool converged = true;
