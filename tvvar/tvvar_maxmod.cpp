@@ -2,8 +2,8 @@
 // matrix, and the largest of them.
 //
 // Arguments: A (read only, its layout checked by readCoefficientLayout)
-// and p. Results: mt, 1 x T, grown here; m. NaN in mt (a period whose
-// iteration did not converge, warned once) makes m NaN, so that m < bound
+// and p. Results: mt, 1 x T, given storage of exactly its size; m. NaN in
+// mt (a period that did not converge, warned once) makes m NaN: m < bound
 // holds exactly when every period is below the bound, as tvvar_stable
 // decides it. Failures: the layout's errors, "tvvar:NonFiniteInput" for
 // an Inf or NaN coefficient, the run-time's growth errors.
