@@ -63,6 +63,17 @@ void raiseCapacityOverflow(const CallFrame* frame, const ErrorSiteInfo* site, co
 
 namespace {
 
+// The element count of the record's extents; ends the call with the size
+// error at `site` when a partial product passes 2147483647.
+int32_T extentsCount(const CallFrame* frame, const emxDynArray__common* array,
+                     const ErrorSiteInfo* site) {
+  int32_T count = 1;
+  for (int32_T k = 0; k < array->numDims; ++k) {
+    count = emlrtSizeMulR2012b(count, array->size[k], site, frame);
+  }
+  return count;
+}
+
 // Replaces the record's storage by `newCapacity` elements of which
 // `newNumel` are in use, keeping the first `oldNumel`.
 void replaceStorage(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
@@ -86,10 +97,7 @@ void replaceStorage(const CallFrame* frame, emxDynArray__common* array, int32_T 
 
 void growRecord(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
                 int32_T elementSize, const ErrorSiteInfo* site, const char* name) {
-  int32_T newNumel = 1;
-  for (int32_T k = 0; k < array->numDims; ++k) {
-    newNumel = emlrtSizeMulR2012b(newNumel, array->size[k], site, frame);
-  }
+  const int32_T newNumel = extentsCount(frame, array, site);
   if (newNumel <= array->capacity) return;
   int64_t newCapacity = array->capacity < 16 ? 16 : array->capacity;
   while (newCapacity < newNumel) newCapacity *= 2;
@@ -102,10 +110,7 @@ void growRecordExactly(const CallFrame* frame, emxDynArray__common* array, int32
   for (int32_T k = 0; k < array->numDims; ++k) {
     if (array->size[k] == 0) return;  // empty whatever the other extents
   }
-  int32_T newNumel = 1;
-  for (int32_T k = 0; k < array->numDims; ++k) {
-    newNumel = emlrtSizeMulR2012b(newNumel, array->size[k], site, frame);
-  }
+  const int32_T newNumel = extentsCount(frame, array, site);
   if (newNumel <= array->capacity) return;
   replaceStorage(frame, array, oldNumel, elementSize, site, name, newNumel, newNumel);
 }
