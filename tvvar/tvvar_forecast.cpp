@@ -91,6 +91,6 @@ void tvvar_forecast(const CallFrame* frame, const emxDynArray_real_T* A, real_T 
   if (!isNone(c)) checkSizeEqND(c->size, steps, kInterceptShape, frame);
   checkSizeEqND(Ylast->size, lags, kHistoryShape, frame);
   checkSizeEqND(U->size, steps, kShockShape, frame);
-  resize2D(frame, Y, layout.n, layout.periods, &kPathGrowth, "Y");
+  resizeExactly2D(frame, Y, layout.n, layout.periods, &kPathGrowth, "Y");
   simulatePath(frame, layout, A, isNone(c) ? nullptr : c->data, Ylast->data, U->data, Y->data);
 }

@@ -2,8 +2,8 @@
 // matrix, and the largest of them.
 //
 // Arguments: A (read only, its layout checked by readCoefficientLayout)
-// and p. Results: mt, 1 x T, grown here; m. NaN in mt (a period whose
-// iteration did not converge, warned once) makes m NaN, so that m < bound
+// and p. Results: mt, 1 x T, given storage of exactly its size; m. NaN in
+// mt (a period that did not converge, warned once) makes m NaN: m < bound
 // holds exactly when every period is below the bound, as tvvar_stable
 // decides it. Failures: the layout's errors, "tvvar:NonFiniteInput" for
 // an Inf or NaN coefficient, the run-time's growth errors.
@@ -53,7 +53,7 @@ void tvvar_maxmod(const CallFrame* frame, const emxDynArray_real_T* A, real_T p,
   PeriodModuli moduli{};
   const CallFrame openFrame = nestedFrame(frame, &kOpenCall);
   openPeriodModuli(&openFrame, A, layout, moduli);
-  resize2D(frame, mt, 1, layout.periods, &kResultGrowth);
+  resizeExactly2D(frame, mt, 1, layout.periods, &kResultGrowth);
 
   real_T largest = 0.0;
   bool converged = true;

@@ -9,7 +9,10 @@
 %   and within a lag variable by variable, then the shock), so results are
 %   the same bits on every platform; with zero shocks the path is the
 %   deterministic forecast. Explosive coefficients give paths that grow to
-%   Inf: that is a result, not an error.
+%   Inf: that is a result, not an error. Inf and NaN in A, c, Ylast or U
+%   are not errors either: they propagate as IEEE arithmetic makes them (a
+%   NaN reaches every later value whose sum takes it in, and Inf times 0 is
+%   NaN). Only the stability modules reject them.
 %
 %   Time runs along the third dimension of A (A(:, :, h) is step h's [A_1
 %   ... A_p]), along the columns of c, U and Y (column h is step h) and
@@ -33,6 +36,8 @@
 %     tvvar:InvalidLagOrder
 %       p = P must be a positive whole number: the number of lags of each
 %       period.
+%       p = P is too large: the number of lags of each period may be at
+%       most 2147483647.
 %     tvvar:InvalidLayout
 %       A has no rows: it must hold one row per variable, A(:, :, t) = [A_1
 %       ... A_p] for period t.

@@ -15,7 +15,10 @@
 %   they are those of TVVAR_IRF_MEX. Date t's own coefficients do not enter
 %   its responses (the shock at t reaches y_t through S_t alone), so A(:,
 %   :, 1) is never read. Explosive coefficients give responses that grow to
-%   Inf in long horizons: that is a result, not an error.
+%   Inf in long horizons: that is a result, not an error. Inf and NaN in A
+%   or S are not errors either: they propagate as IEEE arithmetic makes
+%   them (a NaN reaches every later response whose sum takes it in, and Inf
+%   times 0 is NaN). Only the stability modules reject them.
 %
 %   Time runs along the third dimension of A (A(:, :, t) is period t's
 %   [A_1 ... A_p]: periods 1 .. T are the sample, T+1 .. T+H the periods
@@ -42,6 +45,8 @@
 %     tvvar:InvalidLagOrder
 %       p = P must be a positive whole number: the number of lags of each
 %       period.
+%       p = P is too large: the number of lags of each period may be at
+%       most 2147483647.
 %     tvvar:InvalidLayout
 %       A has no rows: it must hold one row per variable, A(:, :, t) = [A_1
 %       ... A_p] for period t.
@@ -65,8 +70,6 @@
 %       largest extent 2147483647.
 %       Phi would hold n*n*(H+1)*T = N*N*(H+1)*T elements, more than
 %       2147483647.
-%       Growing Phi to N elements needs a capacity of C, above the maximum
-%       of 2147483647. (n*n*(H+1)*T may be at most 2^30.)
 %     EMLRT:runTime:OutOfMemory
 %       Out of memory: growing Phi to N elements needs M MB, more than the
 %       A MB this process can still obtain.

@@ -36,6 +36,18 @@
 %   defective eigenvalues are as ill-conditioned here as for any solver),
 %   for coefficients from 1e-150 to 1e150.
 %
+%   At the ends of the range of doubles: a period whose largest coefficient
+%   magnitude lies outside [2^-800, 2^960] (about 1.5e-241 to 9.7e288) has
+%   its companion matrix scaled by an exact power of two before the
+%   eigenvalues are computed, and its spectral radius scaled back by the
+%   same power, rounded once. Every spectral radius that is a normal double
+%   therefore comes out as accurately as in the middle of the range; one
+%   beyond the largest double (realmax) is Inf, and so is m, never a
+%   smaller number; one below realmin keeps only the digits a subnormal
+%   number holds. With p = 1, A times a power of two outside that range
+%   gives mt times the same power, bit for bit. Inside the range nothing is
+%   scaled: the results are the bits they always were.
+%
 %   Should the eigenvalue iteration of a period not converge, the warning
 %   tvvar:NoConvergence is issued once per call, mt(t) is NaN and so is m:
 %   m < bound then holds exactly when TVVAR_STABLE_MEX would say 1. With no
@@ -55,6 +67,8 @@
 %     tvvar:InvalidLagOrder
 %       p = P must be a positive whole number: the number of lags of each
 %       period.
+%       p = P is too large: the number of lags of each period may be at
+%       most 2147483647.
 %     tvvar:InvalidLayout
 %       A has no rows: it must hold one row per variable, A(:, :, t) =
 %       [A_1 ... A_p] for period t.

@@ -38,8 +38,11 @@
 %   spectral radius is not within its rounding (about 1e-14 relative when
 %   well conditioned) of bound. A period whose eigenvalue iteration does not
 %   converge is never called stable: the warning tvvar:NoConvergence is
-%   issued and that period is first. With no period (T = 0) ok is 1 and
-%   first is 0.
+%   issued and that period is first. A spectral radius beyond the largest
+%   double is Inf in TVVAR_MAXMOD_MEX and never below bound: an explosive
+%   period is called explosive at every scale of its coefficients (see
+%   TVVAR_MAXMOD_MEX for the ends of the range). With no period (T = 0) ok
+%   is 1 and first is 0.
 %
 %   Arguments
 %     A       real double array, n-by-(n*p)-by-T, or n-by-(n*p*T)
@@ -56,6 +59,8 @@
 %     tvvar:InvalidLagOrder
 %       p = P must be a positive whole number: the number of lags of each
 %       period.
+%       p = P is too large: the number of lags of each period may be at
+%       most 2147483647.
 %     tvvar:InvalidLayout
 %       A has no rows: it must hold one row per variable, A(:, :, t) =
 %       [A_1 ... A_p] for period t.
