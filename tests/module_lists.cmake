@@ -62,6 +62,7 @@ expect_entry("error-words test" tests/gateway/error_words_test.cpp "\"${WORD}\""
 expect_entry("help format test" tests/octave/test_help_format.m "'${WORD}_mex'")
 expect_entry("help examples test" tests/octave/test_help_examples.m "'${WORD}_mex'")
 expect_entry("help error-words test" tests/octave/test_help_error_words.m "'${WORD}'")
+expect_entry("package NEWS" package/NEWS "[^a-z_]${WORD}_mex ")
 expect_some("kernel test" tests/kernels/*_test.cpp "#include \"${kernel_folder}/${WORD}\\.h\"")
 expect_some("gateway test" tests/gateway/*_test.cpp "\"${WORD}\"")
 expect_some("Octave test" tests/octave/test_*.m "[^a-z_]${WORD}_mex\\(")
