@@ -106,7 +106,7 @@ function [pattern, letters] = line_pattern(line)
   letters = letters(~strcmp(letters, '...'));
 end
 
-% The same in an Octave of its own whose address space is limited to 3 GB,
+% run_outcomes in an Octave of its own whose address space is limited to 3 GB,
 % less than the calls need and more than Octave does.
 function outcomes = run_limited(calls)
   here = fileparts(mfilename('fullpath'));
