@@ -63,6 +63,7 @@ expect_entry("help error-words test" tests/octave/test_help_error_words.m "'${WO
 expect_entry("concurrency test's kernels (kKernels)" tests/reliability/concurrency_test.cpp
              "\\{\"${WORD}\", [0-9]")
 expect_entry("whole-call benchmark" bench/octave/whole_calls.m "make_case\\('${WORD}_mex'")
+expect_entry("package NEWS" package/NEWS "[^a-z_]${WORD}_mex ")
 expect_some("kernel test" tests/kernels/*_test.cpp "#include \"${kernel_folder}/${WORD}\\.h\"")
 expect_some("gateway test" tests/gateway/*_test.cpp "\"${WORD}\"")
 expect_some("Octave test" tests/octave/test_*.m "[^a-z_]${WORD}_mex\\(")

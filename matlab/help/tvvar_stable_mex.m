@@ -54,7 +54,8 @@
 %     first   real double scalar, the first period that fails, or 0
 %
 %   Errors: the identifier, then the first line of the message, in which N,
-%   P and the like stand for the values of the call. The facts of the failed
+%   K and the like (letters that name no argument) stand for the values of
+%   the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
 %     tvvar:InvalidLagOrder
 %       p = P must be a positive whole number: the number of lags of each
@@ -77,8 +78,20 @@
 %     EMLRT:runTime:SizeOverflow
 %       A has N rows and p = P: the companion matrices of order n*p would be
 %       larger than the largest extent 2147483647.
-%     EMLRT:runTime:OutOfMemory, EMLRT:runTime:UserInterrupt
-%       as for every module: no memory for the work of a period, Ctrl-C.
+%       The work length of one period = L exceeds the largest extent
+%       2147483647. (A period's work, (n*p)^2 + 4*n*p elements, is one
+%       array: n*p may be at most 46338.)
+%     EMLRT:runTime:OutOfMemory
+%       Out of memory: with an array grown to N elements (storage for C),
+%       the call's arrays and the host's copy of its results need M MB of
+%       address space, but the process's address-space limit leaves R MB.
+%       (The array is a period's work. Under MATLAB, which keeps no copy,
+%       without "and the host's copy of its results". Or: need up to M MB
+%       of memory, but the process can write only R MB more, and what
+%       bounds it.)
+%     EMLRT:runTime:UserInterrupt
+%       Computation interrupted by the user. (Ctrl-C; the host's interrupt
+%       stays pending, so a loop around the call stops too.)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       tvvar_stable_mex takes 2 to 3 inputs.
 %     EMLRT:runTime:TooManyOutputArguments
