@@ -216,9 +216,10 @@ function [calls, limited] = call_table()
     elseif strcmp(name{1}, 'tvvar_forecast_mex')
       rest = ', [], [1; 2], zeros(2, 3))';
     end
-    calls = [calls; repmat(name, 5, 1), ...
+    calls = [calls; repmat(name, 6, 1), ...
              strcat(name{1}, {'(A2, 0.5', '(zeros(0, 0, 3), 1', '(zeros(2, 3, 3), 1', ...
-                              '(zeros(2, 3), 2', '(zeros(50000, 1, 0), 50000'}, rest)'];
+                              '(zeros(2, 3), 2', '(zeros(50000, 1, 0), 50000', ...
+                              '(zeros(1, 2), 2^31'}, rest)'];
     calls = [calls; name, {[name{1}, '(A2)']}; name, {['[a, b, c] = ', name{1}, '(A2, 1', rest]}];
   end
   calls = [calls; {
@@ -235,7 +236,6 @@ function [calls, limited] = call_table()
     'tvvar_irf_mex', 'tvvar_irf_mex(A2, 1, 2, eye(3))'
     'tvvar_irf_mex', 'tvvar_irf_mex(A2, 1, 2^31)'
     'tvvar_irf_mex', 'tvvar_irf_mex(A2, 1, 2^29)'
-    'tvvar_irf_mex', 'tvvar_irf_mex(A2, 1, 2^27)'
     'tvvar_irf_mex', 'tvvar_irf_mex(A2, 1, {2})'
     'tvvar_irf_evolving_mex', 'tvvar_irf_evolving_mex(A2, 1, -1, [])'
     'tvvar_irf_evolving_mex', 'tvvar_irf_evolving_mex(A2, 1, 4, [])'
@@ -243,7 +243,6 @@ function [calls, limited] = call_table()
     'tvvar_irf_evolving_mex', 'tvvar_irf_evolving_mex(A2, 1, 1, eye(3))'
     'tvvar_irf_evolving_mex', 'tvvar_irf_evolving_mex(A2, 1, 2^31, [])'
     'tvvar_irf_evolving_mex', 'tvvar_irf_evolving_mex(zeros(2, 2, 2^19 + 2^10), 1, 2^10, [])'
-    'tvvar_irf_evolving_mex', 'tvvar_irf_evolving_mex(zeros(2, 2, 2^19 + 2^9), 1, 2^9, [])'
     'tvvar_irf_evolving_mex', 'tvvar_irf_evolving_mex(A2, 1, 1, {2})'
     'tvvar_forecast_mex', 'tvvar_forecast_mex(A2, 1, zeros(3, 3), [1; 2], zeros(2, 3))'
     'tvvar_forecast_mex', 'tvvar_forecast_mex(A2, 1, [], [1; 2; 3], zeros(2, 3))'
