@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every call of the agreement table through the Linux build's driver
 # and modules and through the Windows build's under Wine, and the calls of
-# orvane, orvanen and the tvvar modules in Octave too, and compares what
-# they print with --hex:
+# orvane, orvanen, the tvvar modules and tvp_draw_path in Octave too, and
+# compares what they print with --hex:
 #   compare_platforms.sh CASES LINUX_DIR WINDOWS_DIR OCTAVE_DIR
 # "exact" calls must print the same bits everywhere. "blas" calls (tilmarn,
 # s >= 2) must print the same bits when Linux uses Debian's reference BLAS,
@@ -81,7 +81,7 @@ while IFS= read -r line; do
     echo "try, printf('out1 = %s\n', hex_text(${module}_mex(${args[0]}, ${args[1]}))); catch e, printf('error %s\n', e.identifier); end" \
       >>"$octave_script"
     head -1 "$work/linux" >>"$work/octave_expected"
-  elif [[ $module == tvvar_* ]]; then
+  elif [[ $module == tvvar_* || $module == tvp_* ]]; then
     # Every output, each printed as the driver prints it.
     echo "try, o = cell(1, $nargout); [o{:}] = ${module}_mex($(IFS=,; echo "${args[*]}")); for k = 1:$nargout, print_hex(k, o{k}); end, catch e, printf('error %s\n', e.identifier); end" \
       >>"$octave_script"

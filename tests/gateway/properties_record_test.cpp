@@ -75,6 +75,10 @@ const ResolvedFunction kTvvarForecastCalls[] = {
 #include "gateway/resolved_functions/tvvar_forecast.inc"
 };
 
+const ResolvedFunction kTvpDrawPathCalls[] = {
+#include "gateway/resolved_functions/tvp_draw_path.inc"
+};
+
 struct ModuleRecord {
   const char* word;
   int inputs;
@@ -107,13 +111,15 @@ const ModuleRecord kModules[] = {
     treeModule("tvvar_irf", 4, 1, "tvvar/tvvar_irf.cpp", kTvvarResponseCalls),
     treeModule("tvvar_irf_evolving", 4, 1, "tvvar/tvvar_irf_evolving.cpp", kTvvarResponseCalls),
     treeModule("tvvar_forecast", 5, 1, "tvvar/tvvar_forecast.cpp", kTvvarForecastCalls),
+    treeModule("tvp_draw_path", 9, 4, "statespace/tvp_draw_path.cpp", kTvpDrawPathCalls),
 };
 
 // Whether `file` is a toolbox file, or for a module of the tree a source
 // file of the tree.
 bool isResolvedFile(const std::string& file, const ModuleRecord& module) {
   if (module.treeEntry != nullptr) {
-    return file.rfind("[ILXE]tvvar/", 0) == 0 || file.rfind("[ILXE]eigenvalues/", 0) == 0;
+    return file.rfind("[ILXE]tvvar/", 0) == 0 || file.rfind("[ILXE]eigenvalues/", 0) == 0 ||
+           file.rfind("[ILXE]statespace/", 0) == 0;
   }
   return file.rfind("[ILXE]$matlabroot$/toolbox/", 0) == 0 ||
          file.rfind("[ILXPE]$matlabroot$/toolbox/", 0) == 0;
