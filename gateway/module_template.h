@@ -48,8 +48,8 @@ struct ResultSpec {
 
 // The converted arguments and the results of one kernel call, by position.
 struct KernelArguments {
-  static constexpr int kMaxInputs = 5;
-  static constexpr int kMaxOutputs = 3;
+  static constexpr int kMaxInputs = 9;
+  static constexpr int kMaxOutputs = 4;
   const emxDynArray_real_T* arrays[kMaxInputs];  // dynamic inputs; null for scalars
   real_T scalars[kMaxInputs];                    // scalar inputs
   bool present[kMaxInputs];                      // false for a left-out optional input
