@@ -141,7 +141,7 @@ function cases = interpreted_cases()
   % One draw of a coefficient path at the TVP-VAR demo's size, against the
   % filter and the backward draw as the formula reads.
   randn('state', 42);
-  m = tvp_path_model(3, 2, 162, false);
+  m = tvp_path_model(3, 2, 162);
   Z = randn(m.k, 162);
   cases{end + 1} = make_case('tvp_draw_path_mex', 'tvp_draw_path_mex, n = 3, p = 2, k = 21, T = 162', ...
                              @() column(tvp_draw_path_mex(m.Y, m.X, m.Sigma, m.Q, m.b0, m.P0, Z)), ...

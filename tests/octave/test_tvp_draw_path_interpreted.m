@@ -1,25 +1,19 @@
 function test_tvp_draw_path_interpreted()
   % tvp_draw_path_mex against the benchmarks' interpreted filter and draw
   % (the formula as it reads, with inverses and chol) given the same
-  % normals: the path B and the log-likelihood to 1e-10 relative, on the
-  % TVP-VAR and TVP-AR demos' shapes, one Sigma per date with missing
-  % observations, and the smallest model; and the VAR form's accepted path
-  % as the reference's draw from the slice it stopped at.
+  % normals, at the sizes of the demos' samplers (the small models, missing
+  % observations and per-date Sigma are test_tvp_draw_path_mex's): the path
+  % B and the log-likelihood to 1e-10 relative, and the VAR form's accepted
+  % path as the reference's draw from the slice it stopped at.
   randn('state', 20270103);
   rand('state', 20270103);
   cases = {
-    'TVP-VAR demo shape: n = 3, p = 2, k = 21, T = 162', 3, 2, 162, false, 0
-    'TVP-AR demo shape: n = 1, p = 2, k = 3, T = 162',   1, 2, 162, false, 0
-    'one Sigma per date, missing observations',          2, 1, 30,  true,  0.2
-    'T = 1, n = 1, k = 1',                               1, 0, 1,   false, 0
+    'TVP-VAR demo shape: n = 3, p = 2, k = 21, T = 162', 3, 2, 162
+    'TVP-AR demo shape: n = 1, p = 2, k = 3, T = 162',   1, 2, 162
   };
   for c = 1:size(cases, 1)
-    [what, n, p, T, per_date, missing] = cases{c, :};
-    m = tvp_path_model(n, p, T, per_date);
-    if missing > 0
-      m.Y(rand(size(m.Y)) < missing) = NaN;
-      m.Y(:, 7) = NaN;  % a date with nothing observed only predicts
-    end
+    [what, n, p, T] = cases{c, :};
+    m = tvp_path_model(n, p, T);
     Z = randn(m.k, T);
     [B, loglik] = tvp_draw_path_mex(m.Y, m.X, m.Sigma, m.Q, m.b0, m.P0, Z);
     [B_ref, loglik_ref] = tvp_draw_path_interpreted(m.Y, m.X, m.Sigma, m.Q, m.b0, m.P0, Z);
@@ -29,7 +23,7 @@ function test_tvp_draw_path_interpreted()
 
   % The VAR form filters once and draws from the slices in turn: the path
   % it returns is the reference's draw from slice `tries`.
-  m = tvp_path_model(3, 2, 162, false);
+  m = tvp_path_model(3, 2, 162);
   Z = randn(m.k, 162, 4);
   [B, loglik, accepted, tries] = tvp_draw_path_mex(m.Y, m.X, m.Sigma, m.Q, m.b0, m.P0, Z, 2, 1);
   [B_ref, loglik_ref] = tvp_draw_path_interpreted(m.Y, m.X, m.Sigma, m.Q, m.b0, m.P0, Z(:, :, tries));
