@@ -23,10 +23,10 @@
 %   inputs. It is computed in a sound form: symmetric updates, Cholesky
 %   solves instead of inverses. The conditional covariance P_t - G_t P_t is
 %   positive semidefinite exactly but can come out barely indefinite after
-%   rounding (a state that the data pin down): a Cholesky pivot within
-%   64*k*eps of the largest diagonal entry of P_{t|t-1} counts as zero and
-%   that direction gets no noise; only a pivot below minus that tolerance
-%   is an error.
+%   rounding (a state that the data pin down): a Cholesky pivot at or
+%   below 64*k*eps times the largest diagonal entry of P_{t|t-1} (the size
+%   of the rounding in P_t) counts as zero and that direction gets no
+%   noise; only a pivot below minus that tolerance is an error.
 %
 %   Time runs along the columns: Y(:, t), X(:, :, t), Sigma(:, :, t),
 %   Z(:, t) and B(:, t) belong to date t. A NaN in Y is an observation not
