@@ -106,13 +106,13 @@ matlab: deps-matlab
 	cmake --build --preset matlab --target matlab_folder
 
 # One run: the kernel benchmarks against their anchors, then whole calls in
-# Octave; both write Markdown tables that replace the measured part of
+# Octave and the demos' whole samplers; both write Markdown tables that replace the measured part of
 # docs/performance.md. The kernels are single-threaded, so the BLAS is kept to one
 # thread too: its idle threads would otherwise spin beside the timed code.
 bench: build-default
 	OPENBLAS_NUM_THREADS=1 build/bench/kernel_bench --markdown=build/bench/kernels.md
 	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --quiet \
-	  --eval "addpath('build/octave', 'build/bench', 'bench/octave'); whole_calls('build/bench/octave.md')"
+	  --eval "addpath('build/octave', 'build/bench', 'bench/octave', 'matlab'); whole_calls('build/bench/octave.md')"
 	cmake -DDOC=docs/performance.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
 	  -P bench/update_performance.cmake
 	OPENBLAS_NUM_THREADS=1 /usr/bin/python3 bench/companion_numpy.py > build/bench/companion_numpy.txt
