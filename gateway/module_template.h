@@ -34,6 +34,9 @@ constexpr InputSpec optionalScalar(const char* name, real_T defaultValue) {
 constexpr InputSpec optionalArray(const char* name, int32_T dimensions) {
   return InputSpec{name, ArgumentShape::Array, dimensions, true, 0.0};
 }
+constexpr InputSpec optionalMatrix(const char* name) {
+  return InputSpec{name, ArgumentShape::Matrix, 0, true, 0.0};
+}
 
 // Scalar: one scalar result. Matrix: every result a 2-D array. Listed:
 // each result as `ModuleDefinition::results` describes it.
@@ -48,7 +51,7 @@ struct ResultSpec {
 
 // The converted arguments and the results of one kernel call, by position.
 struct KernelArguments {
-  static constexpr int kMaxInputs = 5;
+  static constexpr int kMaxInputs = 9;
   static constexpr int kMaxOutputs = 3;
   const emxDynArray_real_T* arrays[kMaxInputs];  // dynamic inputs; null for scalars
   real_T scalars[kMaxInputs];                    // scalar inputs
