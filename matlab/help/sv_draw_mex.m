@@ -114,7 +114,7 @@
 %     U = [0.2 0.5 0.9; 0.7 0.1 0.4];
 %     [h, s] = sv_draw_mex(E, zeros(2, 3), 0.01 * eye(2), zeros(2, 1), eye(2), U, zeros(2, 3))
 %
-%   See also TVP_DRAW_PATH_MEX, TVVAR_IRF_MEX, TVVAR_FORECAST_MEX.
+%   See also TVVAR_IRF_MEX, TVVAR_FORECAST_MEX, TVVAR_STABLE_MEX.
 
 %!demo
 %! % The volatility step of a sampler: the residuals of two series at three
