@@ -85,6 +85,9 @@ const std::vector<ModuleSources>& modules() {
       {{"tvvar/tvvar_forecast.cpp"},
        {"tvvar/tvvar_forecast.cpp", "tvvar/coefficient_layout.cpp",
         "runtime/errors/identified_errors.cpp"}},
+      {{"statespace/sv_draw.cpp"},
+       {"statespace/sv_draw.cpp", "statespace/sv_draw_arguments.cpp",
+        "statespace/log_squared_residuals.cpp", "runtime/errors/identified_errors.cpp"}},
   };
   return all;
 }

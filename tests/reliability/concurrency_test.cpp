@@ -28,6 +28,7 @@
 #include "tvvar/tvvar_maxmod.h"
 #include "tvvar/tvvar_stable.h"
 #include "runtime/errors/runtime_error.h"
+#include "statespace/sv_draw.h"
 #include "support/module_harness.h"
 
 namespace {
@@ -46,8 +47,10 @@ class NativeCall {
   NativeCall(const ModuleEntry& entry, const CallCase& call, int outputCount,
              int outputDimensions)
       : inputs_(entry.arguments.size()), scalars_(entry.arguments.size(), 0.0) {
+    // A left-out optional array is an empty record, as the gateway passes it.
+    const ArgumentValue leftOut{mxDOUBLE_CLASS, false, {0, 0}, {}};
     for (size_t k = 0; k < entry.arguments.size(); ++k) {
-      const ArgumentValue& value = call.arguments[k];
+      const ArgumentValue& value = k < call.arguments.size() ? call.arguments[k] : leftOut;
       std::vector<double> values = value.values;
       size_t count = 1;
       for (size_t extent : value.extents) count *= extent;
@@ -174,6 +177,12 @@ const NativeKernel kKernels[] = {
      [](const void* kernel, const CallFrame* f, NativeCall& c) {
        at<decltype(&tvvar_forecast)>(kernel)(f, c.input(0), c.scalar(1), c.input(2), c.input(3),
                                              c.input(4), c.output(0));
+     }},
+    {"sv_draw", 2, reinterpret_cast<const void*>(&sv_draw),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       at<decltype(&sv_draw)>(kernel)(f, c.input(0), c.input(1), c.input(2), c.input(3),
+                                      c.input(4), c.input(5), c.input(6), c.input(7), c.input(8),
+                                      c.output(0), c.output(1));
      }},
 };
 
