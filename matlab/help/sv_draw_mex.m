@@ -34,7 +34,9 @@
 %     E           real double matrix, n-by-T, the residuals (finite)
 %     h           real double matrix, n-by-T, the current log-volatilities
 %     W           real double matrix, n-by-n, symmetric positive definite,
-%                 the covariance of the volatilities' steps
+%                 the covariance of the volatilities' steps (symmetric to
+%                 within 1e-10 of its diagonal entries; the lower triangle
+%                 is read)
 %     h0          real double matrix, n-by-1, the mean of h_0
 %     V0          real double matrix, n-by-n, symmetric positive definite,
 %                 the covariance of h_0
@@ -114,7 +116,7 @@
 %     U = [0.2 0.5 0.9; 0.7 0.1 0.4];
 %     [h, s] = sv_draw_mex(E, zeros(2, 3), 0.01 * eye(2), zeros(2, 1), eye(2), U, zeros(2, 3))
 %
-%   See also TVVAR_IRF_MEX, TVVAR_FORECAST_MEX, TVVAR_STABLE_MEX.
+%   See also TVP_DRAW_PATH_MEX, TVVAR_IRF_MEX, TVVAR_FORECAST_MEX.
 
 %!demo
 %! % The volatility step of a sampler: the residuals of two series at three

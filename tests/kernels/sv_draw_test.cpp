@@ -122,6 +122,17 @@ TEST(SvDraw, EmptyOptionsTakeTheDefaults) {
   expectSameBits(given.s, defaults.s);
 }
 
+// A covariance that rounding left asymmetric in its last bits is taken as
+// the path draw takes it: by its lower triangle.
+TEST(SvDraw, CovariancesAsymmetricByRoundingAreAccepted) {
+  VolatilityStep c = randomStep(2, 5, 10, 0.001, 13);
+  const testing_support::VolatilityDraw exact = callSvDraw(c);
+  c.W[2] = std::nextafter(c.W[2], 1.0);  // W(1, 2), above the diagonal
+  c.V0[2] = std::nextafter(c.V0[2], 1.0);
+  const testing_support::VolatilityDraw rounded = callSvDraw(c);
+  expectSameBits(exact.h, rounded.h);
+}
+
 // The mixture's mean and variance are those of log chi-square(1),
 // -digamma(1/2) - log 2 and pi^2 / 2, within what rounding each published
 // entry (weights, means and variances to 5 decimals, one mean to 2) moves
@@ -175,7 +186,7 @@ TEST(SvDraw, BadInputsEndWithTheirIdentifier) {
        "U(1, 1) = NaN"},
       {"W indefinite", [](VolatilityStep& c) { c.W = {1, 2, 2, 1}; }, "sv:NotPositiveDefinite",
        "checkSvValues", "W is not symmetric positive definite"},
-      {"W not symmetric", [](VolatilityStep& c) { c.W = {1, 0.1, 0, 1}; },
+      {"W not symmetric", [](VolatilityStep& c) { c.W = {1, 1e-9, 0, 1}; },
        "sv:NotPositiveDefinite", "checkSvValues", "W is not symmetric"},
       {"V0 with Inf", [](VolatilityStep& c) { c.V0 = {INFINITY, 0, 0, 1}; },
        "sv:NotPositiveDefinite", "checkSvValues", "V0 is not symmetric positive definite"},
