@@ -42,7 +42,7 @@
 %                 the covariance of h_0
 %     U           real double matrix, n-by-T, uniforms in [0, 1]
 %     Z           real double matrix, n-by-T, standard normals
-%     offset      (optional) real double scalar >= 0, or []
+%     offset      (optional) real double >= 0, one number or []
 %     components  (optional) 10 or 7, or []
 %
 %   Outputs
