@@ -73,6 +73,10 @@ const char* const kTvvarResponseNames =
     "propagateResponses";
 const char* const kTvvarForecastNames = "readCoefficientLayout";
 
+// Those of the coefficient path's module.
+const char* const kTvpDrawPathNames =
+    "readPathShape pathWorkLength stablePathWorkLength openPathWork checkCovariances "
+    "lowerCholesky filterStates smoothingFactors samplePath pathIsStable companionMaxModulus";
 // Those of the volatility draw.
 const char* const kSvDrawNames =
     "checkSvShapes readOffset readMixture checkSvValues logSquaredResiduals "
@@ -101,6 +105,7 @@ const ModuleRecord kModules[] = {
     {"tvvar_irf", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf.cpp"},
     {"tvvar_irf_evolving", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf_evolving.cpp"},
     {"tvvar_forecast", 5, 1, 1, kTvvarForecastNames, "tvvar/tvvar_forecast.cpp"},
+    {"tvp_draw_path", 9, 4, 11, kTvpDrawPathNames, "statespace/tvp_draw_path.cpp"},
     {"sv_draw", 9, 2, 7, kSvDrawNames, "statespace/sv_draw.cpp"},
 };
 

@@ -85,6 +85,8 @@ const std::vector<ModuleSources>& modules() {
       {{"tvvar/tvvar_forecast.cpp"},
        {"tvvar/tvvar_forecast.cpp", "tvvar/coefficient_layout.cpp",
         "runtime/errors/identified_errors.cpp"}},
+      {{"statespace/tvp_draw_path.cpp"},
+       {"statespace/tvp_draw_path.cpp", "statespace/path_inputs.cpp"}},
       {{"statespace/sv_draw.cpp"},
        {"statespace/sv_draw.cpp", "statespace/sv_draw_arguments.cpp",
         "statespace/log_squared_residuals.cpp", "runtime/errors/identified_errors.cpp"}},

@@ -29,6 +29,7 @@
 #include "tvvar/tvvar_stable.h"
 #include "runtime/errors/runtime_error.h"
 #include "statespace/sv_draw.h"
+#include "statespace/tvp_draw_path.h"
 #include "support/module_harness.h"
 
 namespace {
@@ -47,10 +48,8 @@ class NativeCall {
   NativeCall(const ModuleEntry& entry, const CallCase& call, int outputCount,
              int outputDimensions)
       : inputs_(entry.arguments.size()), scalars_(entry.arguments.size(), 0.0) {
-    // A left-out optional array is an empty record, as the gateway passes it.
-    const ArgumentValue leftOut{mxDOUBLE_CLASS, false, {0, 0}, {}};
     for (size_t k = 0; k < entry.arguments.size(); ++k) {
-      const ArgumentValue& value = k < call.arguments.size() ? call.arguments[k] : leftOut;
+      const ArgumentValue& value = call.arguments[k];
       std::vector<double> values = value.values;
       size_t count = 1;
       for (size_t extent : value.extents) count *= extent;
@@ -178,6 +177,18 @@ const NativeKernel kKernels[] = {
        at<decltype(&tvvar_forecast)>(kernel)(f, c.input(0), c.scalar(1), c.input(2), c.input(3),
                                              c.input(4), c.output(0));
      }},
+    {"tvp_draw_path", 1, reinterpret_cast<const void*>(&tvp_draw_path),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       real_T loglik = 0.0;
+       real_T accepted = 0.0;
+       real_T tries = 0.0;
+       at<decltype(&tvp_draw_path)>(kernel)(f, c.input(0), c.input(1), c.input(2), c.input(3),
+                                            c.input(4), c.input(5), c.input(6), c.scalar(7),
+                                            c.scalar(8), c.output(0), &loglik, &accepted, &tries);
+       c.setScalarResult(loglik);
+       c.setScalarResult(accepted);
+       c.setScalarResult(tries);
+     }},
     {"sv_draw", 2, reinterpret_cast<const void*>(&sv_draw),
      [](const void* kernel, const CallFrame* f, NativeCall& c) {
        at<decltype(&sv_draw)>(kernel)(f, c.input(0), c.input(1), c.input(2), c.input(3),
@@ -215,12 +226,13 @@ const NativeKernel* kernelOf(const ModuleEntry& module) {
 }
 
 // The module's cases whose arguments are all real doubles (the native
-// records hold nothing else), calling the kernel at `address`.
+// records hold nothing else) and that pass every argument (a native call
+// leaves none out), calling the kernel at `address`.
 std::vector<Job> nativeCalls(const ModuleEntry& module, const NativeKernel& kernel,
                              const void* address) {
   std::vector<Job> jobs;
   for (const CallCase& call : module.cases) {
-    bool native = true;
+    bool native = call.arguments.size() == module.arguments.size();
     for (const ArgumentValue& argument : call.arguments) native = native && argument.isRealDouble();
     if (native) jobs.push_back({&kernel, address, &module, &call, module.word + " " + call.name});
   }
