@@ -34,6 +34,9 @@ constexpr InputSpec optionalScalar(const char* name, real_T defaultValue) {
 constexpr InputSpec optionalArray(const char* name, int32_T dimensions) {
   return InputSpec{name, ArgumentShape::Array, dimensions, true, 0.0};
 }
+constexpr InputSpec optionalMatrix(const char* name) {
+  return InputSpec{name, ArgumentShape::Matrix, 0, true, 0.0};
+}
 
 // Scalar: one scalar result. Matrix: every result a 2-D array. Listed:
 // each result as `ModuleDefinition::results` describes it.

@@ -78,6 +78,9 @@ const ResolvedFunction kTvvarForecastCalls[] = {
 const ResolvedFunction kTvpDrawPathCalls[] = {
 #include "gateway/resolved_functions/tvp_draw_path.inc"
 };
+const ResolvedFunction kSvDrawCalls[] = {
+#include "gateway/resolved_functions/sv_draw.inc"
+};
 
 struct ModuleRecord {
   const char* word;
@@ -112,6 +115,7 @@ const ModuleRecord kModules[] = {
     treeModule("tvvar_irf_evolving", 4, 1, "tvvar/tvvar_irf_evolving.cpp", kTvvarResponseCalls),
     treeModule("tvvar_forecast", 5, 1, "tvvar/tvvar_forecast.cpp", kTvvarForecastCalls),
     treeModule("tvp_draw_path", 9, 4, "statespace/tvp_draw_path.cpp", kTvpDrawPathCalls),
+    treeModule("sv_draw", 9, 2, "statespace/sv_draw.cpp", kSvDrawCalls),
 };
 
 // Whether `file` is a toolbox file, or for a module of the tree a source

@@ -34,7 +34,9 @@ function test_help_format()
              'impulse response', {'tilmar_mex', 'tilmarn_mex', 'tvvar_irf_mex', 'tvvar_irf_evolving_mex'}
              'moving average',   {'tilmar_mex', 'tilmarn_mex'}
              'forecast',         {'vendrik_mex', 'vendrikn_mex', 'tvvar_forecast_mex'}
-             'coefficient path', {'tvp_draw_path_mex'}};
+             'coefficient path', {'tvp_draw_path_mex'}
+
+             'stochastic volatilities', {'sv_draw_mex'}};
   for k = 1:rows(phrases)
     [found, ~] = lookfor(phrases{k, 1});
     expect_true(all(ismember(phrases{k, 2}, found)), ['lookfor ''', phrases{k, 1}, ''' finds ', ...
