@@ -116,7 +116,7 @@ real_T readScalarOption(const CallFrame* frame, CallWords& words, const emxDynAr
   raiseIdentifiedError(frame, &site, message, 0);
 }
 
-void checkFinite(const CallFrame* frame, CallWords& words, const emxDynArray_real_T* A,
+void requireFiniteArray(const CallFrame* frame, CallWords& words, const emxDynArray_real_T* A,
                  const ErrorSiteInfo& site) {
   const int64_t count = numel(A);
   for (int64_t k = 0; k < count; ++k) {
@@ -176,10 +176,10 @@ void checkSvValues(const CallFrame* frame, CallWords& words, const emxDynArray_r
                    const emxDynArray_real_T* h, const emxDynArray_real_T* W,
                    const emxDynArray_real_T* h0, const emxDynArray_real_T* V0,
                    const emxDynArray_real_T* U, const emxDynArray_real_T* Z, real_T* work) {
-  checkFinite(frame, words, E, kFiniteResiduals);
-  checkFinite(frame, words, h, kFiniteVolatilities);
-  checkFinite(frame, words, h0, kFiniteInitialMean);
-  checkFinite(frame, words, Z, kFiniteNormals);
+  requireFiniteArray(frame, words, E, kFiniteResiduals);
+  requireFiniteArray(frame, words, h, kFiniteVolatilities);
+  requireFiniteArray(frame, words, h0, kFiniteInitialMean);
+  requireFiniteArray(frame, words, Z, kFiniteNormals);
   const int64_t count = numel(U);
   for (int64_t k = 0; k < count; ++k) {
     const real_T u = U->data[k];
