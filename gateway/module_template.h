@@ -52,7 +52,7 @@ struct ResultSpec {
 // The converted arguments and the results of one kernel call, by position.
 struct KernelArguments {
   static constexpr int kMaxInputs = 9;
-  static constexpr int kMaxOutputs = 3;
+  static constexpr int kMaxOutputs = 4;
   const emxDynArray_real_T* arrays[kMaxInputs];  // dynamic inputs; null for scalars
   real_T scalars[kMaxInputs];                    // scalar inputs
   bool present[kMaxInputs];                      // false for a left-out optional input
