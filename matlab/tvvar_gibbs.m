@@ -14,11 +14,12 @@ function chain = tvvar_gibbs(y, settings)
 %   inverse-Wishart prior, kq^2 * training * V_OLS with training degrees
 %   of freedom, and Sigma's, (n + 1) * Sigma_OLS with n + 1.
 %
-%   Each sweep runs the Kalman filter forward and draws the whole path
-%   theta(1..T) backward (Carter and Kohn); a path with an explosive period
-%   (tvvar_stable_mex) is drawn again, up to settings.max_tries times, and
-%   the previous path kept when every try fails. Then Q and Sigma come from
-%   their inverse-Wishart conditionals.
+%   Each sweep draws the whole path theta(1..T) by forward filtering and
+%   backward sampling (tvp_draw_path_mex, Carter and Kohn) truncated to
+%   stable paths: one filter, up to settings.max_tries backward draws until
+%   one has no explosive period, the previous path kept when none is
+%   stable. Then Q and Sigma come from their inverse-Wishart conditionals
+%   (see TVVAR_MODEL for the priors and the steps).
 %
 %   Each kept sweep also yields, through the modules:
 %     theta, Sigma  the draw itself (k x T, n x n)
@@ -50,27 +51,14 @@ function chain = tvvar_gibbs(y, settings)
 %   generator is seeded from settings.seed, so a chain is a function of its
 %   settings alone.
 %
-%   See also TVVAR_DEMO, TVVAR_COEFFICIENTS, TVVAR_STABLE_MEX.
+%   See also TVVAR_DEMO, TVVAR_MODEL, TVVAR_COEFFICIENTS, TVP_DRAW_PATH_MEX.
 tvlag_seed(settings.seed);
 
-p = settings.lags;
-n0 = settings.training;
+[model, state] = tvvar_model(y, settings);
 n = size(y, 2);
-[theta_ols, V_ols, Sigma_ols] = least_squares(y(1:n0, :), p);
-k = numel(theta_ols);
-
-[Z, Y] = observation(y, n0, p);
-T = size(Y, 2);
-
-tau = n0;
-Qbar = settings.kq^2 * tau * V_ols;
-nu0 = n + 1;
-Sbar = nu0 * Sigma_ols;
-P0 = 4 * V_ols;
-
-Q = settings.kq^2 * V_ols;
-Sigma = Sigma_ols;
-theta = repmat(theta_ols, 1, T);
+p = settings.lags;
+Y = model.Y;
+[k, T] = size(state.theta);
 
 H = settings.irf_horizon;
 steps = settings.forecast_steps;
@@ -86,22 +74,17 @@ chain.evolving = zeros(n, H + 1, numel(dates), keep);
 chain.walk = zeros(k, ahead, keep);
 chain.shocks = zeros(n, steps, keep);
 chain.forecast = zeros(n, steps, keep);
-chain.tries = 0;
-chain.kept_previous = 0;
 chain.walk_tries = 0;
 chain.walk_held = 0;
 stable = @(path) tvvar_stable_mex(tvvar_coefficients(path, n), p);
 
 for sweep = 1:(settings.burn + keep)
-  [M, G, L] = forward_filter(Y, Z, theta_ols, P0, Q, Sigma);
-  [theta, tries, accepted] = tvlag_draw_stable(@() backward_sample(M, G, L), stable, settings.max_tries, theta);
-  chain.tries = chain.tries + tries;
-  chain.kept_previous = chain.kept_previous + ~accepted;
-
-  D = diff(theta, 1, 2);
-  Q = tvlag_inverse_wishart(Qbar + D * D', tau + T - 1);
-  E = Y - page_times(Z, theta);
-  Sigma = tvlag_inverse_wishart(Sbar + E * E', nu0 + T);
+  for step = model.steps
+    state = step{1}(state, model);
+  end
+  theta = state.theta;
+  Sigma = state.Sigma;
+  Q = state.Q;
 
   if sweep > settings.burn
     j = sweep - settings.burn;
@@ -130,91 +113,6 @@ for sweep = 1:(settings.burn + keep)
                                                  Y(:, T - p + 1:T), chain.shocks(:, :, j));
   end
 end
-end
-
-function [theta, V, Sigma] = least_squares(y, p)
-% Least squares of the VAR with constants: the coefficients equation by
-% equation, their covariance and the residuals' covariance.
-[T0, n] = size(y);
-X = ones(T0 - p, 1 + n * p);
-for l = 1:p
-  X(:, 1 + (l - 1) * n + (1:n)) = y(p + 1 - l:T0 - l, :);
-end
-B = X \ y(p + 1:T0, :);
-E = y(p + 1:T0, :) - X * B;
-Sigma = E' * E / (T0 - p - size(X, 2));
-theta = B(:);
-V = kron(Sigma, inv(X' * X));
-end
-
-function [Z, Y] = observation(y, n0, p)
-% The observation matrices of the periods after the training sample,
-% y(t) = Z(:, :, t) * theta(t) + e(t) with Z(:, :, t) = kron(I, x(t)') and
-% x(t) = [1; y(t-1); ...; y(t-p)], and those periods' values (n x T).
-[T_all, n] = size(y);
-Y = y(n0 + 1:T_all, :)';
-T = size(Y, 2);
-X = ones(1 + n * p, T);
-for l = 1:p
-  X(1 + (l - 1) * n + (1:n), :) = y(n0 + 1 - l:T_all - l, :)';
-end
-Z = zeros(n, n * (1 + n * p), T);
-for t = 1:T
-  Z(:, :, t) = kron(eye(n), X(:, t)');
-end
-end
-
-function [M, G, L] = forward_filter(Y, Z, m, P, Q, Sigma)
-% Kalman filter of the random-walk coefficients: the filtered means M and,
-% for the backward draw, each period's smoothing gain G(t) = P(t) (P(t) +
-% Q)^-1 and a lower factor L(t) of the variance P(t) - G(t) P(t) = G(t) Q
-% of theta(t) given theta(t+1); the last period has no gain and L(T)
-% factors P(T) itself.
-[n, k, T] = size(Z);
-M = zeros(k, T);
-G = zeros(k, k, T);
-L = zeros(k, k, T);
-for t = 1:T
-  P = P + Q;
-  Zt = Z(:, :, t);
-  PZ = P * Zt';
-  gain = PZ / (Zt * PZ + Sigma);
-  m = m + gain * (Y(:, t) - Zt * m);
-  P = P - gain * PZ';
-  P = (P + P') / 2;
-  M(:, t) = m;
-  G(:, :, t) = P / (P + Q);
-  L(:, :, t) = lower_factor(G(:, :, t) * Q);
-end
-G(:, :, T) = 0;
-L(:, :, T) = lower_factor(P);
-end
-
-function theta = backward_sample(M, G, L)
-% One draw of the whole coefficient path, from the last period back to the
-% first: theta(t) = M(t) + G(t) (theta(t+1) - M(t)) + L(t) z(t). The terms
-% without theta(t+1) are formed for all periods at once.
-[k, T] = size(M);
-offset = M - page_times(G, M) + page_times(L, randn(k, T));
-theta = zeros(k, T);
-theta(:, T) = offset(:, T);
-for t = T - 1:-1:1
-  theta(:, t) = offset(:, t) + G(:, :, t) * theta(:, t + 1);
-end
-end
-
-function B = page_times(A, X)
-% B(:, t) = A(:, :, t) * X(:, t) for every t.
-B = reshape(sum(A .* reshape(X, 1, size(X, 1), []), 2), size(A, 1), []);
-end
-
-function L = lower_factor(V)
-% The Cholesky factor of V, which reads only V's upper triangle; a V that
-% rounding has left barely indefinite takes the fallback, symmetrised.
-[R, failed] = chol(V);
-if failed
-  L = tvlag_lower_factor((V + V') / 2);
-else
-  L = R';
-end
+chain.tries = state.tries;
+chain.kept_previous = state.kept_previous;
 end

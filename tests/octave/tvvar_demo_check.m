@@ -3,7 +3,9 @@ function tvvar_demo_check(folder, output)
   % matlab/, or a copy of the folder for MATLAB users), then checks that it
   % wrote its figure, that a few of its draws are the modules' results,
   % recomputed here with eig and plain recursions from the stored draws,
-  % and that the figures it prints are those of its draws and plausible.
+  % that its path step is the interpreted filter and draw given the same
+  % normals, and that the figures it prints are those of its draws and
+  % plausible.
   tally('reset');
   setenv('TVVAR_DEMO_OUTPUT', output);
   if exist(output, 'file')
@@ -44,6 +46,8 @@ function tvvar_demo_check(folder, output)
                 simulate(Af(:, :, 1:steps), cf(:, 1:steps), Ylast, chain.shocks(:, :, j)), 1e-10, ...
                 what('the forecast is the plain recursion'));
   end
+
+  check_path_step(y, settings, chain);
 
   % The printed figures are those of the draws, and plausible.
   radii = tvlag_quantiles(chain.radius, [0.05, 0.5, 0.95]);
@@ -86,6 +90,45 @@ function tvvar_demo_check(folder, output)
     expect_true(ok, sprintf('printed %s: %s within %s', strtrim(label), mat2str(found), mat2str(bounds)));
   end
   report_tally();
+end
+
+function check_path_step(y, settings, chain)
+  % The sampler's path step from the last kept draw's state against the
+  % benchmarks' interpreted filter and draw, on observation matrices built
+  % here, given the same normals: the slice it stops at and the path to
+  % 1e-10. A bound of the path's median spectral radius makes some slices
+  % fail, so the redraws are exercised too.
+  addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'bench', 'octave'));
+  [model, state] = tvvar_model(y, settings);
+  [k, T] = size(state.theta);
+  n = size(y, 2);
+  p = settings.lags;
+  Y = y(end - T + 1:end, :)';
+  X = zeros(n, k, T);
+  for t = 1:T
+    x = [1, reshape(fliplr(y(end - T + t - p:end - T + t - 1, :)'), 1, [])];
+    X(:, :, t) = kron(eye(n), x);
+  end
+  state.theta = chain.theta(:, :, end);
+  state.Sigma = chain.Sigma(:, :, end);
+  for bound = [1, median(chain.radius(:, end))]
+    model.bound = bound;
+    randn('state', 34);
+    after = tvvar_draw_coefficients(state, model);
+    randn('state', 34);
+    normals = randn(k, T, settings.max_tries);
+    expected = state.theta;
+    for tries = 1:settings.max_tries
+      path = tvp_draw_path_interpreted(Y, X, state.Sigma, state.Q, model.theta0, model.P0, normals(:, :, tries));
+      if tvvar_stable_mex(split_coefficients(path, n, p), p, bound)
+        expected = path;
+        break
+      end
+    end
+    what = sprintf('the path step with bound %.4f', bound);
+    expect_equal(after.tries - state.tries, tries, [what, ': the slices drawn']);
+    expect_near(after.theta, expected, 1e-10, [what, ': the path is the interpreted draw']);
+  end
 end
 
 function [A, c] = split_coefficients(theta, n, p)
