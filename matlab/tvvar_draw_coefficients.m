@@ -6,9 +6,10 @@ function state = tvvar_draw_coefficients(state, model)
 %   drift's covariance state.Q through tvp_draw_path_mex, truncated to
 %   paths whose every period has a spectral radius below model.bound: up
 %   to model.max_tries backward draws from one filter, the previous path
-%   kept when none passes. Then Q from its inverse-Wishart conditional.
-%   state.tries and state.kept_previous count the draws and the sweeps
-%   that kept the path.
+%   kept when none passes. Then Q from its inverse-Wishart conditional,
+%   with the walk's state before the first date drawn too. state.tries
+%   and state.kept_previous count the draws and the sweeps that kept the
+%   path.
 [k, T] = size(state.theta);
 [theta, ~, accepted, tries] = tvp_draw_path_mex(model.Y, model.X, state.Sigma, state.Q, model.theta0, ...
                                                 model.P0, randn(k, T, model.max_tries), model.lags, model.bound);
@@ -17,7 +18,5 @@ if accepted
 end
 state.tries = state.tries + tries;
 state.kept_previous = state.kept_previous + ~accepted;
-
-D = diff(state.theta, 1, 2);
-state.Q = tvlag_inverse_wishart(model.Qbar + D * D', model.Qdf + T - 1);
+state.Q = tvvar_draw_walk_covariance(state.theta, model.theta0, model.P0, state.Q, model.Qbar, model.Qdf);
 end
