@@ -27,6 +27,12 @@ std::vector<std::vector<double>> parseRows(const std::string& body) {
   return rows;
 }
 
+size_t parseExtent(const std::string& part) {
+  const double n = parseNumber(part);
+  if (!(n >= 0 && n == std::floor(n) && n < 1e9)) throw std::invalid_argument("not a size: " + part);
+  return size_t(n);
+}
+
 // The size of "zeros(m,n)" or "ones(m,n)" with its fill value, or false.
 bool parseFilled(const std::string& text, size_t& rows, size_t& columns, double& fill) {
   for (const auto& [name, value] : {std::pair{"zeros(", 0.0}, std::pair{"ones(", 1.0}}) {
@@ -36,19 +42,45 @@ bool parseFilled(const std::string& text, size_t& rows, size_t& columns, double&
     const std::string inside = text.substr(prefix.size(), text.size() - prefix.size() - 1);
     const size_t comma = inside.find(',');
     if (comma == std::string::npos) throw std::invalid_argument("two sizes needed: " + text);
-    auto count = [&](const std::string& part) {
-      const double n = parseNumber(part);
-      if (!(n >= 0 && n == std::floor(n) && n < 1e9)) {
-        throw std::invalid_argument("not a size: " + part);
-      }
-      return size_t(n);
-    };
-    rows = count(inside.substr(0, comma));
-    columns = count(inside.substr(comma + 1));
+    rows = parseExtent(inside.substr(0, comma));
+    columns = parseExtent(inside.substr(comma + 1));
     fill = value;
     return true;
   }
   return false;
+}
+
+mxArray* parseUntransposed(const std::string& text);
+
+// "reshape(LITERAL, d1, d2, ...)": the literal's elements, column-major, as
+// an array of those extents; null when the text is no reshape.
+mxArray* parseReshaped(const std::string& text) {
+  const std::string prefix = "reshape(";
+  if (text.compare(0, prefix.size(), prefix) != 0) return nullptr;
+  if (text.back() != ')') throw std::invalid_argument("unclosed reshape: " + text);
+  const std::string inside = text.substr(prefix.size(), text.size() - prefix.size() - 1);
+  // The literal ends at the first comma after its closing bracket.
+  const size_t close = inside.front() == '[' ? inside.find(']') : 0;
+  const size_t comma = close == std::string::npos ? close : inside.find(',', close);
+  if (comma == std::string::npos) throw std::invalid_argument("extents needed: " + text);
+  mxArray* source = parseUntransposed(inside.substr(0, comma));
+  std::vector<size_t> extents;
+  std::stringstream rest(inside.substr(comma + 1));
+  for (std::string part; std::getline(rest, part, ',');) {
+    const size_t first = part.find_first_not_of(' ');
+    const size_t last = part.find_last_not_of(' ');
+    extents.push_back(parseExtent(first == std::string::npos ? part : part.substr(first, last - first + 1)));
+  }
+  size_t count = 1;
+  for (size_t extent : extents) count *= extent;
+  if (extents.size() < 2 || count != mxGetNumberOfElements(source)) {
+    mxDestroyArray(source);
+    throw std::invalid_argument("extents do not hold the elements: " + text);
+  }
+  mxArray* array = mxCreateNumericArray(extents.size(), extents.data(), mxDOUBLE_CLASS, mxREAL);
+  for (size_t k = 0; k < count; ++k) mxGetPr(array)[k] = mxGetPr(source)[k];
+  mxDestroyArray(source);
+  return array;
 }
 
 mxArray* transposed(mxArray* array) {
@@ -68,6 +100,7 @@ mxArray* parseUntransposed(const std::string& text) {
   size_t rows = 0;
   size_t columns = 0;
   double fill = 0.0;
+  if (mxArray* reshaped = parseReshaped(text)) return reshaped;
   if (parseFilled(text, rows, columns, fill)) {
     mxArray* array = mxCreateDoubleMatrix(rows, columns, mxREAL);
     for (size_t k = 0; k < rows * columns; ++k) mxGetPr(array)[k] = fill;

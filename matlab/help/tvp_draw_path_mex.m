@@ -115,10 +115,19 @@
 %       X_t' + Sigma_t over the observed rows, is not positive definite
 %       after rounding: the inputs are too ill-conditioned for the filter.
 %       (and so for P_t + Q and for P_t - G_t P_t of the backward draw)
-%     EMLRT:runTime:SizeOverflow, EMLRT:runTime:OutOfMemory,
+%     EMLRT:runTime:SizeOverflow
+%       Argument 'X' has N elements (R-by-C-by-T), more than the largest
+%       array of 2147483647 elements.
+%       The work length = N exceeds the largest extent 2147483647.
+%       (the draw's work holds about 2*k*k*T doubles)
+%     EMLRT:runTime:OutOfMemory
+%       Out of memory: with an array grown to N elements (storage for S),
+%       the call's arrays and the host's copy of its results need M MB of
+%       address space, but the process's address-space limit leaves A MB.
+%       (or the like, naming what the machine lacks: the work array holds
+%       about 2*k*k*T doubles)
 %     EMLRT:runTime:UserInterrupt
-%       as for every module: a work array beyond the largest extent, no
-%       memory for it, Ctrl-C.
+%       as for every module: Ctrl-C.
 %     EMLRT:runTime:WrongNumberOfInputs
 %       tvp_draw_path_mex takes 7 to 9 inputs.
 %     EMLRT:runTime:TooManyOutputArguments

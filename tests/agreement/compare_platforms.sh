@@ -81,7 +81,7 @@ while IFS= read -r line; do
     echo "try, printf('out1 = %s\n', hex_text(${module}_mex(${args[0]}, ${args[1]}))); catch e, printf('error %s\n', e.identifier); end" \
       >>"$octave_script"
     head -1 "$work/linux" >>"$work/octave_expected"
-  elif [[ $module == tvvar_* ]]; then
+  elif [[ $module == tvvar_* || $module == tvp_* ]]; then
     # Every output, each printed as the driver prints it.
     echo "try, o = cell(1, $nargout); [o{:}] = ${module}_mex($(IFS=,; echo "${args[*]}")); for k = 1:$nargout, print_hex(k, o{k}); end, catch e, printf('error %s\n', e.identifier); end" \
       >>"$octave_script"

@@ -65,6 +65,18 @@ TEST(DriverText, LiteralsOfEveryShape) {
   EXPECT_TRUE(std::signbit(parse("-0").values[0]));
 }
 
+TEST(DriverText, ReshapedLiteralsHaveEveryExtent) {
+  mxArray* array = mexhost::parseDoubleArray("reshape([1 2; 3 4], 1, 2, 2)");
+  ASSERT_EQ(mxGetNumberOfDimensions(array), 3u);
+  EXPECT_EQ(mxGetDimensions(array)[2], 2u);
+  EXPECT_EQ(std::vector<double>(mxGetPr(array), mxGetPr(array) + 4),
+            (std::vector<double>{1, 3, 2, 4}));
+  mxDestroyArray(array);
+  for (const char* text : {"reshape([1 2 3], 2, 2)", "reshape([1 2], 2)", "reshape([1 2], 1, 2"}) {
+    EXPECT_THROW(mxDestroyArray(mexhost::parseDoubleArray(text)), std::invalid_argument) << text;
+  }
+}
+
 TEST(DriverText, BadLiteralsAreRefused) {
   for (const char* text : {"abc", "1.5x", "[1 2", "[1 2; 3]", "zeros(3)", "zeros(-1,2)",
                            "zeros(1.5,2)", "ones(2,2", "0x", "--1", "1e999"}) {

@@ -73,6 +73,11 @@ const char* const kTvvarResponseNames =
     "propagateResponses";
 const char* const kTvvarForecastNames = "readCoefficientLayout";
 
+// Those of the coefficient path's module.
+const char* const kTvpDrawPathNames =
+    "readPathShape pathWorkLength stablePathWorkLength openPathWork checkCovariances "
+    "lowerCholesky filterStates smoothingFactors samplePath pathIsStable companionMaxModulus";
+
 struct ModuleRecord {
   const char* word;
   int inputs;
@@ -96,13 +101,15 @@ const ModuleRecord kModules[] = {
     {"tvvar_irf", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf.cpp"},
     {"tvvar_irf_evolving", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf_evolving.cpp"},
     {"tvvar_forecast", 5, 1, 1, kTvvarForecastNames, "tvvar/tvvar_forecast.cpp"},
+    {"tvp_draw_path", 9, 4, 11, kTvpDrawPathNames, "statespace/tvp_draw_path.cpp"},
 };
 
 // Whether `file` is a toolbox file, or for a module of the tree a source
 // file of the tree.
 bool isResolvedFile(const std::string& file, const ModuleRecord& module) {
   if (module.treeEntry != nullptr) {
-    return file.rfind("[ILXE]tvvar/", 0) == 0 || file.rfind("[ILXE]eigenvalues/", 0) == 0;
+    return file.rfind("[ILXE]tvvar/", 0) == 0 || file.rfind("[ILXE]eigenvalues/", 0) == 0 ||
+           file.rfind("[ILXE]statespace/", 0) == 0;
   }
   return file.rfind("[ILXE]$matlabroot$/toolbox/", 0) == 0 ||
          file.rfind("[ILXPE]$matlabroot$/toolbox/", 0) == 0;

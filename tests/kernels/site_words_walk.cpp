@@ -85,6 +85,8 @@ const std::vector<ModuleSources>& modules() {
       {{"tvvar/tvvar_forecast.cpp"},
        {"tvvar/tvvar_forecast.cpp", "tvvar/coefficient_layout.cpp",
         "runtime/errors/identified_errors.cpp"}},
+      {{"statespace/tvp_draw_path.cpp"},
+       {"statespace/tvp_draw_path.cpp", "statespace/path_inputs.cpp"}},
   };
   return all;
 }

@@ -14,17 +14,9 @@
 namespace {
 
 using testing_support::Matrix;
+using testing_support::modelOf;
 using testing_support::randomCase;
 using testing_support::StateSpaceCase;
-
-StateSpaceModel modelOf(const StateSpaceCase& c) {
-  return StateSpaceModel{c.n,        c.k,
-                         c.T,        c.Y.data(),
-                         c.X.data(), int64_t(c.n) * c.k,
-                         c.Sigma.data(), c.perDateSigma() ? int64_t(c.n) * c.n : 0,
-                         false,      c.Q.data(),
-                         c.b0.data(), c.P0.data()};
-}
 
 struct Draw {
   StateSpaceStatus status;

@@ -28,6 +28,7 @@
 #include "tvvar/tvvar_maxmod.h"
 #include "tvvar/tvvar_stable.h"
 #include "runtime/errors/runtime_error.h"
+#include "statespace/tvp_draw_path.h"
 #include "support/module_harness.h"
 
 namespace {
@@ -175,6 +176,18 @@ const NativeKernel kKernels[] = {
        at<decltype(&tvvar_forecast)>(kernel)(f, c.input(0), c.scalar(1), c.input(2), c.input(3),
                                              c.input(4), c.output(0));
      }},
+    {"tvp_draw_path", 1, reinterpret_cast<const void*>(&tvp_draw_path),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       real_T loglik = 0.0;
+       real_T accepted = 0.0;
+       real_T tries = 0.0;
+       at<decltype(&tvp_draw_path)>(kernel)(f, c.input(0), c.input(1), c.input(2), c.input(3),
+                                            c.input(4), c.input(5), c.input(6), c.scalar(7),
+                                            c.scalar(8), c.output(0), &loglik, &accepted, &tries);
+       c.setScalarResult(loglik);
+       c.setScalarResult(accepted);
+       c.setScalarResult(tries);
+     }},
 };
 
 struct Job {
@@ -206,12 +219,13 @@ const NativeKernel* kernelOf(const ModuleEntry& module) {
 }
 
 // The module's cases whose arguments are all real doubles (the native
-// records hold nothing else), calling the kernel at `address`.
+// records hold nothing else) and that pass every argument (a native call
+// leaves none out), calling the kernel at `address`.
 std::vector<Job> nativeCalls(const ModuleEntry& module, const NativeKernel& kernel,
                              const void* address) {
   std::vector<Job> jobs;
   for (const CallCase& call : module.cases) {
-    bool native = true;
+    bool native = call.arguments.size() == module.arguments.size();
     for (const ArgumentValue& argument : call.arguments) native = native && argument.isRealDouble();
     if (native) jobs.push_back({&kernel, address, &module, &call, module.word + " " + call.name});
   }

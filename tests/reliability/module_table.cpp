@@ -495,6 +495,101 @@ ModuleEntry tvvarForecast() {
       raises({kLagOrder, kLayout, kSizeMismatch})};
 }
 
+// tvp_draw_path: the VAR form of one variable and one lag (k = 2) over two
+// dates, with two slices of Z; the plain form leaves out p and bound.
+ModuleEntry tvpDrawPath() {
+  const char* const kNonFinite = "tvp:NonFiniteInput";
+  const char* const kNotSymmetric = "tvp:NotSymmetric";
+  const char* const kNotDefinite = "tvp:NotPositiveDefinite";
+  const char* const kLagOrder = "tvp:InvalidLagOrder";
+  const char* const kBound = "tvp:InvalidBound";
+  const char* const kLayout = "tvp:InvalidLayout";
+  const char* const kNoSlice = "tvp:NoSlice";
+  const ArgumentValue Z = array3({0.3, -0.2, 0.1, 0.4, -1.0, 0.5, 0.2, -0.3}, {2, 2, 2});
+  const std::vector<ArgumentValue> call = {
+      matrix({0.5, 0.3}, 1, 2),           array3({1, 0.2, 1, 0.5}, {1, 2, 2}),
+      scalar(1),                          matrix({0.01, 0, 0, 0.01}, 2, 2),
+      column({0, 0.5}),                   matrix({0.1, 0, 0, 0.1}, 2, 2),
+      Z,                                  scalar(1),
+      scalar(1)};
+  auto with = [&](size_t position, ArgumentValue value) {
+    std::vector<ArgumentValue> values = call;
+    values[position] = std::move(value);
+    return values;
+  };
+  std::vector<ArgumentValue> plain(call.begin(), call.begin() + 7);
+  plain[6] = matrix({0.3, -0.2, 0.1, 0.4}, 2, 2);
+  std::vector<ArgumentValue> noDate = call;
+  noDate[0] = matrix({}, 1, 0);
+  noDate[1] = array3({}, {1, 2, 0});
+  noDate[6] = array3({}, {2, 0, 2});
+  // Intercept 0 and a lag coefficient of 3 at both dates, barely uncertain:
+  // every slice draws an explosive path.
+  std::vector<ArgumentValue> explosive = with(4, column({0, 3}));
+  explosive[5] = matrix({1e-8, 0, 0, 1e-8}, 2, 2);
+  explosive[3] = matrix({1e-8, 0, 0, 1e-8}, 2, 2);
+  const Outcome path = returns(2, 2);
+  const Outcome mismatch = fails(kSizeMismatch);
+  // p: NaN, +-Inf, -1, 0.5 and beyond the 32-bit range are no lag order;
+  // +-0 is the plain form, which takes one slice of Z; 2^31 - 1 lags need
+  // another k.
+  const std::vector<Outcome> lagOrders = {
+      fails(kLagOrder), fails(kLagOrder), fails(kLagOrder), mismatch,
+      mismatch,         fails(kLagOrder), fails(kLagOrder), fails(kLayout),
+      fails(kLagOrder), fails(kLagOrder), fails(kLagOrder)};
+  const std::vector<Outcome> bounds = {fails(kBound), fails(kBound), fails(kBound), fails(kBound),
+                                       fails(kBound), fails(kBound), path,          path,
+                                       path,          path,          path};
+  return ModuleEntry{
+      "tvp_draw_path",
+      {{"Y", Shape::Matrix},
+       {"X", Shape::Array3},
+       {"Sigma", Shape::Array3},
+       {"Q", Shape::Matrix},
+       {"b0", Shape::Column},
+       {"P0", Shape::Matrix},
+       {"Z", Shape::Array3},
+       {"p", Shape::Scalar},
+       {"bound", Shape::Scalar}},
+      4,
+      {
+          {"var_form", call, 4, path},
+          {"first_output_only", call, 1, path},
+          {"no_output_requested", call, 0, path},
+          {"plain_form", plain, 2, path},
+          {"per_date_sigma", with(2, array3({1, 2}, {1, 1, 2})), 4, path},
+          {"missing_observation", with(0, matrix({std::nan(""), 0.3}, 1, 2)), 4, path},
+          {"nothing_observed", with(0, matrix({std::nan(""), std::nan("")}, 1, 2)), 4, path},
+          {"no_date", noDate, 4, returns(2, 0)},
+          {"every_slice_explosive", explosive, 4, path},
+          {"infinite_observation", with(0, matrix({HUGE_VAL, 0.3}, 1, 2)), 4, fails(kNonFinite)},
+          {"nan_regressor", with(1, array3({1, std::nan(""), 1, 0.5}, {1, 2, 2})), 4,
+           fails(kNonFinite)},
+          {"q_not_symmetric", with(3, matrix({0.01, 0.005, 0, 0.01}, 2, 2)), 4,
+           fails(kNotSymmetric)},
+          {"p0_not_positive_definite", with(5, matrix({0.1, 0, 0, -0.1}, 2, 2)), 4,
+           fails(kNotDefinite)},
+          {"sigma_not_positive_definite", with(2, array3({1, -1}, {1, 1, 2})), 4,
+           fails(kNotDefinite)},
+          {"z_without_slice", with(6, array3({}, {2, 2, 0})), 4, fails(kNoSlice)},
+          {"k_not_the_var_layout", with(7, scalar(2)), 4, fails(kLayout)},
+          {"z_of_another_length", with(6, array3(std::vector<double>(6, 0.1), {2, 3, 1})), 4,
+           mismatch},
+          {"complex_sigma", with(2, asComplex(scalar(1))), 4, fails(kInvalidArgument)},
+      },
+      joined({emptyOutcomes(0, mismatch, mismatch, mismatch, mismatch),
+              emptyOutcomes(1, mismatch, mismatch, mismatch, mismatch),
+              emptyOutcomes(2, mismatch, mismatch, mismatch, mismatch),
+              emptyOutcomes(3, mismatch, mismatch, mismatch, mismatch),
+              {{4, "0x1", mismatch}},
+              emptyOutcomes(5, mismatch, mismatch, mismatch, mismatch),
+              emptyOutcomes(6, mismatch, mismatch, mismatch, mismatch),
+              scalarOutcomes(7, lagOrders), scalarOutcomes(8, bounds)}),
+      raises({kSizeMismatch, kNonFinite, kNotSymmetric, kNotDefinite, kLagOrder, kBound, kLayout,
+              kNoSlice, "tvp:IndefiniteCovariance"}),
+      2};
+}
+
 const std::vector<ModuleEntry>& modules() {
   static const std::vector<ModuleEntry> entries = {
       rootModulus("orvane", false),
@@ -508,6 +603,7 @@ const std::vector<ModuleEntry>& modules() {
       tvvarResponses("tvvar_irf", false),
       tvvarResponses("tvvar_irf_evolving", true),
       tvvarForecast(),
+      tvpDrawPath(),
   };
   return entries;
 }

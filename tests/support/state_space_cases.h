@@ -6,6 +6,7 @@
 #include <random>
 
 #include "fixtures/state_space_reference.h"
+#include "statespace/state_space.h"
 
 namespace testing_support {
 
@@ -47,6 +48,22 @@ inline StateSpaceCase randomCase(int n, int k, int T, unsigned seed, bool perDat
   c.P0 = randomCovariance(k, 1.0, generator);
   c.Z = normals(size_t(k) * T * slices, generator);
   return c;
+}
+
+// The steps' view of a case: X and Sigma (full) one per date.
+inline StateSpaceModel modelOf(const StateSpaceCase& c) {
+  return StateSpaceModel{c.n,
+                         c.k,
+                         c.T,
+                         c.Y.data(),
+                         c.X.data(),
+                         int64_t(c.n) * c.k,
+                         c.Sigma.data(),
+                         c.perDateSigma() ? int64_t(c.n) * c.n : 0,
+                         false,
+                         c.Q.data(),
+                         c.b0.data(),
+                         c.P0.data()};
 }
 
 }  // namespace testing_support
