@@ -8,13 +8,21 @@ namespace {
 
 constexpr int32_T kMostComponents = 10;
 
+// What every element's weights share: log(q_j / sqrt(v2_j)) and
+// 1 / (2 v2_j).
+struct ComponentScales {
+  real_T logScale[kMostComponents];
+  real_T halfPrecision[kMostComponents];
+};
+
 // The component of one element, from 0.
-int32_T drawComponent(const MixtureTable& table, const real_T* logScale, real_T x, real_T u) {
+int32_T drawComponent(const MixtureTable& table, const ComponentScales& scales, real_T x,
+                      real_T u) {
   real_T exponent[kMostComponents];
   real_T largest = -HUGE_VAL;
   for (int32_T j = 0; j < table.components; ++j) {
     const real_T d = x - table.m[j];
-    exponent[j] = logScale[j] - 0.5 * (d * d) / table.v2[j];
+    exponent[j] = scales.logScale[j] - (d * d) * scales.halfPrecision[j];
     if (exponent[j] > largest) largest = exponent[j];
   }
   real_T weight[kMostComponents];
@@ -36,12 +44,13 @@ int32_T drawComponent(const MixtureTable& table, const real_T* logScale, real_T 
 void drawMixtureIndicators(const MixtureTable& table, int64_t count, const real_T* ystar,
                            const real_T* h, const real_T* U, real_T* s,
                            real_T* observations, real_T* variances) {
-  real_T logScale[kMostComponents];
+  ComponentScales scales;
   for (int32_T j = 0; j < table.components; ++j) {
-    logScale[j] = portableLog(table.q[j] / muDoubleScalarSqrt(table.v2[j]));
+    scales.logScale[j] = portableLog(table.q[j] / muDoubleScalarSqrt(table.v2[j]));
+    scales.halfPrecision[j] = 0.5 / table.v2[j];
   }
   for (int64_t k = 0; k < count; ++k) {
-    const int32_T j = drawComponent(table, logScale, ystar[k] - h[k], U[k]);
+    const int32_T j = drawComponent(table, scales, ystar[k] - h[k], U[k]);
     s[k] = real_T(j + 1);
     observations[k] = ystar[k] - table.m[j];
     variances[k] = table.v2[j];

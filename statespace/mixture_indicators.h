@@ -13,7 +13,7 @@
 // draw, ystar[k] - m_j, to observations[k] and v2_j to variances[k].
 //
 // The weights are formed relative to the largest, exp(a_j - max_i a_i)
-// with a_j = log(q_j / sqrt(v2_j)) - (x - m_j)^2 / (2 v2_j), so that no
+// with a_j = log(q_j / sqrt(v2_j)) - (x - m_j)^2 (1 / (2 v2_j)), so that no
 // element whose x lies far in a tail makes them all underflow. The last
 // cumulative sum is the total itself, so U[k] = 1 finds the last component.
 void drawMixtureIndicators(const MixtureTable& table, int64_t count, const real_T* ystar,

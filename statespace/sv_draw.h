@@ -12,7 +12,7 @@
 //     sampling (statespace/state_space.h) with X_t = I_n,
 //     Sigma_t = diag(v2_{s_t}), observations y*_t - m_{s_t}, Q = W,
 //     b0 = h0, P0 = V0 and the standard normals Z (n x T).
-// `offset` and `components` are [] (0.001 and 10) or scalars; h0 is n x 1,
+// `offset` and `components` are empty (0.001 and 10) or scalars; h0 is n x 1,
 // W and V0 n x n; U (uniforms) and Z are n x T. `hDraw` and `s` are
 // resized to n x T, s holding the indicators 1 .. components. Failures end
 // the call with a RuntimeError.

@@ -104,13 +104,13 @@ int32_T extentOf(const emxDynArray_real_T* A, int32_T k) {
   raiseRuntimeError(frame, error);
 }
 
-// A scalar option: its value, or `fallback` when it is [].
+// A scalar option: its value, or `fallback` when it is empty.
 real_T readScalarOption(const CallFrame* frame, CallWords& words, const emxDynArray_real_T* A,
                         real_T fallback, const ErrorSiteInfo& site,
                         const IdentifiedMessage& message) {
   const int32_T count = numel(A);
   if (count == 1) return A->data[0];
-  if (count == 0 && extentOf(A, 0) == 0 && extentOf(A, 1) == 0) return fallback;
+  if (count == 0) return fallback;
   words.values[kSvNamedValues] = {"rows", real_T(extentOf(A, 0))};
   words.values[kSvNamedValues + 1] = {"columns", real_T(extentOf(A, 1))};
   raiseIdentifiedError(frame, &site, message, 0);

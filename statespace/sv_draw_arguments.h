@@ -18,10 +18,10 @@ void checkSvShapes(const CallFrame* frame, const emxDynArray_real_T* E,
                    const emxDynArray_real_T* h0, const emxDynArray_real_T* V0,
                    const emxDynArray_real_T* U, const emxDynArray_real_T* Z);
 
-// offset: [] for 0.001, else one finite number >= 0.
+// offset: empty ([]) for 0.001, else one finite number >= 0.
 real_T readOffset(const CallFrame* frame, CallWords& words, const emxDynArray_real_T* offset);
 
-// components: [] for 10, else 10 or 7.
+// components: empty ([]) for 10, else 10 or 7.
 const MixtureTable& readMixture(const CallFrame* frame, CallWords& words,
                                 const emxDynArray_real_T* components);
 

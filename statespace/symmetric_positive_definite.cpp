@@ -10,8 +10,9 @@ bool isSymmetricPositiveDefinite(const real_T* A, int32_T n, real_T* work) {
   for (int64_t j = 0; j < rows; ++j) {
     if (muDoubleScalarIsInf(A[j + rows * j])) return false;
     for (int64_t i = j + 1; i < rows; ++i) {
-      // NaN fails here, Inf off the diagonal in the factor.
-      if (!(A[i + rows * j] == A[j + rows * i])) return false;
+      const real_T scale = muDoubleScalarAbs(A[i + rows * i]) + muDoubleScalarAbs(A[j + rows * j]);
+      // NaN and Inf off the diagonal fail here.
+      if (!(muDoubleScalarAbs(A[i + rows * j] - A[j + rows * i]) <= 1e-10 * scale)) return false;
     }
   }
   return lowerCholesky(A, n, 0.0, work) < 0;

@@ -1,5 +1,8 @@
 // isSymmetricPositiveDefinite: whether an n x n matrix (column-major) is
-// finite, exactly symmetric and has a lower Cholesky factor with positive
+// finite, symmetric to within 1e-10 of its diagonal entries (the rule the
+// path draw's own checks apply: |A(i, j) - A(j, i)| <= 1e-10 (|A(i, i)| +
+// |A(j, j)|), so that a covariance rounding left barely asymmetric passes)
+// and has a lower Cholesky factor of its lower triangle with positive
 // pivots. `work` holds n x n doubles; A is not changed.
 #pragma once
 

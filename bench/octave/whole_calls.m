@@ -121,6 +121,14 @@ function cases = interpreted_cases()
                              @() column(tvvar_forecast_interpreted(A(:, :, 1:steps), p, c, Ylast, U)), ...
                              @() column(plain_tvvar_mex(A(:, :, 1:steps), p, c, Ylast, U)), plain, 0.8);
 
+  % The volatility step of the TVP-VAR demo's sampler: n = 3 series, T = 162
+  % quarters, against the same draw vectorised in interpreted Octave.
+  [E, hv, W, h0, V0, U, Z] = volatility_step(3, 162);
+  cases{end + 1} = make_case('sv_draw_mex', 'sv_draw_mex, n = 3, T = 162', ...
+                             @() both_of_seven(@sv_draw_mex, E, hv, W, h0, V0, U, Z), ...
+                             @() both_of_seven(@sv_draw_interpreted, E, hv, W, h0, V0, U, Z));
+  cases{end}.target = 10;
+
   % A time-varying VAR's path as a sampler draws it: n = 3 variables, p = 2
   % lags, T = 200 quarters, every period stable.
   % The interpreted loop spends much of its time in eig's own compiled
@@ -146,6 +154,19 @@ function A = var_path(n, p, T)
     radius = max(abs(eig([A(:, :, t); below])));
     A(:, :, t) = A(:, :, t) .* (0.9 / radius) .^ kron(1:p, ones(n, n));
   end
+end
+
+% A sampler's volatility step: residuals with variances exp(h) along a
+% random walk h, the current draw near it, the caller's uniforms and normals.
+function [E, h, W, h0, V0, U, Z] = volatility_step(n, T)
+  path = cumsum(0.2 * randn(n, T), 2);
+  E = exp(path / 2) .* randn(n, T);
+  h = path + 0.3 * randn(n, T);
+  W = 0.05 * eye(n) + 0.01;
+  h0 = zeros(n, 1);
+  V0 = eye(n);
+  U = rand(n, T);
+  Z = randn(n, T);
 end
 
 % The early stop of tvvar_stable_mex: a path whose k-th period is the
@@ -196,6 +217,11 @@ end
 
 function y = second_of_two(f, a, b)
   [~, y] = f(a, b);
+end
+
+function x = both_of_seven(f, E, h, W, h0, V0, U, Z)
+  [h, s] = f(E, h, W, h0, V0, U, Z);
+  x = [h(:); s(:)];
 end
 
 function x = both_of_two(f, a, b)

@@ -34,13 +34,15 @@
 %     E           real double matrix, n-by-T, the residuals (finite)
 %     h           real double matrix, n-by-T, the current log-volatilities
 %     W           real double matrix, n-by-n, symmetric positive definite,
-%                 the covariance of the volatilities' steps
+%                 the covariance of the volatilities' steps (symmetric to
+%                 within 1e-10 of its diagonal entries; the lower triangle
+%                 is read)
 %     h0          real double matrix, n-by-1, the mean of h_0
 %     V0          real double matrix, n-by-n, symmetric positive definite,
 %                 the covariance of h_0
 %     U           real double matrix, n-by-T, uniforms in [0, 1]
 %     Z           real double matrix, n-by-T, standard normals
-%     offset      (optional) real double scalar >= 0, or []
+%     offset      (optional) real double >= 0, one number or []
 %     components  (optional) 10 or 7, or []
 %
 %   Outputs

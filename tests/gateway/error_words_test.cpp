@@ -31,6 +31,13 @@ Argument matrix(std::vector<double> values, size_t rows, size_t columns) {
 }
 Argument zeros(size_t rows, size_t columns) { return {{}, rows, columns}; }
 Argument filled(double value, size_t rows) { return column(std::vector<double>(rows, value)); }
+Argument ones(size_t rows, size_t columns) {
+  return matrix(std::vector<double>(rows * columns, 1.0), rows, columns);
+}
+Argument halves(size_t rows, size_t columns) {
+  return matrix(std::vector<double>(rows * columns, 0.5), rows, columns);
+}
+Argument eye2() { return matrix({1, 0, 0, 1}, 2, 2); }
 
 struct BadCall {
   const char* word;
@@ -311,6 +318,28 @@ const std::vector<BadCall>& badCalls() {
        matrix({1, 0, 0, 1}, 2, 2), scalar(0.1), scalar(0), scalar(1), scalar(0.3), scalar(1)}, 1,
        "tvp:InvalidLayout", "at tvp_draw_path (line 32, column 3)",
        {"b0 has 1 row", "n = size(Y, 1) = 2", "p = 1", "k = n*(1 + n*p) = 6"}},
+      // sv_draw: two series, three dates; sites in statespace/
+      {"sv_draw", "six inputs", {zeros(2, 3), zeros(2, 3), eye2(), zeros(2, 1), eye2(),
+       halves(2, 3)}, 2, "EMLRT:runTime:WrongNumberOfInputs", "", {"sv_draw_mex", "7 to 9 inputs"}},
+      {"sv_draw", "W of another order", {ones(2, 3), zeros(2, 3), zeros(3, 3), zeros(2, 1), eye2(),
+       halves(2, 3), zeros(2, 3)}, 2, "EMLRT:runTime:SizeMismatch",
+       "at checkSvShapes (line 21, column 3)", {"W is 3-by-3, not 2-by-2", "n = size(E, 1) = 2"}},
+      {"sv_draw", "offset a row", {ones(2, 3), zeros(2, 3), eye2(), zeros(2, 1), eye2(),
+       halves(2, 3), zeros(2, 3), matrix({1, 2}, 1, 2)}, 2, "sv:InvalidOffset",
+       "at readOffset (line 26, column 3)", {"offset is 1-by-2", "[] for the default 0.001"}},
+      {"sv_draw", "eight components", {ones(2, 3), zeros(2, 3), eye2(), zeros(2, 1), eye2(),
+       halves(2, 3), zeros(2, 3), zeros(0, 0), scalar(8)}, 2, "sv:InvalidMixture",
+       "at readMixture (line 29, column 3)", {"components = 8", "10 (the default) or 7"}},
+      {"sv_draw", "a uniform of 2", {ones(2, 3), zeros(2, 3), eye2(), zeros(2, 1), eye2(),
+       matrix({0.5, 0.5, 2, 0.5, 0.5, 0.5}, 2, 3), zeros(2, 3)}, 2, "sv:InvalidUniform",
+       "at checkSvValues (line 34, column 3)", {"U(1, 2) = 2", "[0, 1]"}},
+      {"sv_draw", "V0 indefinite", {ones(2, 3), zeros(2, 3), eye2(), zeros(2, 1),
+       matrix({1, 2, 2, 1}, 2, 2), halves(2, 3), zeros(2, 3)}, 2, "sv:NotPositiveDefinite",
+       "at checkSvValues (line 36, column 3)", {"V0 is not symmetric positive definite"}},
+      {"sv_draw", "a zero residual without offset", {zeros(2, 3), zeros(2, 3), eye2(),
+       zeros(2, 1), eye2(), halves(2, 3), zeros(2, 3), scalar(0)}, 2, "sv:NonFiniteInput",
+       "at logSquaredResiduals (line 16, column 3)", {"log(E(1, 1)^2 + offset) is -Inf",
+       "positive offset"}},
       // clang-format on
   };
   return calls;

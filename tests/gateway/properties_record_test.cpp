@@ -77,6 +77,10 @@ const char* const kTvvarForecastNames = "readCoefficientLayout";
 const char* const kTvpDrawPathNames =
     "readPathShape pathWorkLength stablePathWorkLength openPathWork checkCovariances "
     "lowerCholesky filterStates smoothingFactors samplePath pathIsStable companionMaxModulus";
+// Those of the volatility draw.
+const char* const kSvDrawNames =
+    "checkSvShapes readOffset readMixture checkSvValues logSquaredResiduals "
+    "drawMixtureIndicators drawStatePath";
 
 struct ModuleRecord {
   const char* word;
@@ -102,6 +106,7 @@ const ModuleRecord kModules[] = {
     {"tvvar_irf_evolving", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf_evolving.cpp"},
     {"tvvar_forecast", 5, 1, 1, kTvvarForecastNames, "tvvar/tvvar_forecast.cpp"},
     {"tvp_draw_path", 9, 4, 11, kTvpDrawPathNames, "statespace/tvp_draw_path.cpp"},
+    {"sv_draw", 9, 2, 7, kSvDrawNames, "statespace/sv_draw.cpp"},
 };
 
 // Whether `file` is a toolbox file, or for a module of the tree a source

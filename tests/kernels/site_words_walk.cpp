@@ -87,6 +87,9 @@ const std::vector<ModuleSources>& modules() {
         "runtime/errors/identified_errors.cpp"}},
       {{"statespace/tvp_draw_path.cpp"},
        {"statespace/tvp_draw_path.cpp", "statespace/path_inputs.cpp"}},
+      {{"statespace/sv_draw.cpp"},
+       {"statespace/sv_draw.cpp", "statespace/sv_draw_arguments.cpp",
+        "statespace/log_squared_residuals.cpp", "runtime/errors/identified_errors.cpp"}},
   };
   return all;
 }

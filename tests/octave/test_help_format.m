@@ -4,7 +4,7 @@ function test_help_format()
   % lookfor finds the modules by the words a user would type.
   modules = {'orvane_mex', 'orvanen_mex', 'tilmar_mex', 'tilmarn_mex', 'vendrik_mex', ...
              'vendrikn_mex', 'tvvar_maxmod_mex', 'tvvar_stable_mex', 'tvvar_irf_mex', ...
-             'tvvar_irf_evolving_mex', 'tvvar_forecast_mex', 'tvp_draw_path_mex'};
+             'tvvar_irf_evolving_mex', 'tvvar_forecast_mex', 'tvp_draw_path_mex', 'sv_draw_mex'};
   for k = 1:numel(modules)
     name = modules{k};
     lines = strsplit(get_help_text(name), "\n", 'CollapseDelimiters', false);
@@ -36,7 +36,9 @@ function test_help_format()
              'impulse response', {'tilmar_mex', 'tilmarn_mex', 'tvvar_irf_mex', 'tvvar_irf_evolving_mex'}
              'moving average',   {'tilmar_mex', 'tilmarn_mex'}
              'forecast',         {'vendrik_mex', 'vendrikn_mex', 'tvvar_forecast_mex'}
-             'coefficient path', {'tvp_draw_path_mex'}};
+             'coefficient path', {'tvp_draw_path_mex'}
+
+             'stochastic volatilities', {'sv_draw_mex'}};
   for k = 1:rows(phrases)
     [found, ~] = lookfor(phrases{k, 1});
     expect_true(all(ismember(phrases{k, 2}, found)), ['lookfor ''', phrases{k, 1}, ''' finds ', ...

@@ -28,6 +28,7 @@
 #include "tvvar/tvvar_maxmod.h"
 #include "tvvar/tvvar_stable.h"
 #include "runtime/errors/runtime_error.h"
+#include "statespace/sv_draw.h"
 #include "statespace/tvp_draw_path.h"
 #include "support/module_harness.h"
 
@@ -187,6 +188,12 @@ const NativeKernel kKernels[] = {
        c.setScalarResult(loglik);
        c.setScalarResult(accepted);
        c.setScalarResult(tries);
+     }},
+    {"sv_draw", 2, reinterpret_cast<const void*>(&sv_draw),
+     [](const void* kernel, const CallFrame* f, NativeCall& c) {
+       at<decltype(&sv_draw)>(kernel)(f, c.input(0), c.input(1), c.input(2), c.input(3),
+                                      c.input(4), c.input(5), c.input(6), c.input(7), c.input(8),
+                                      c.output(0), c.output(1));
      }},
 };
 

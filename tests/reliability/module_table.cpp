@@ -590,6 +590,72 @@ ModuleEntry tvpDrawPath() {
       2};
 }
 
+// sv_draw: two series, three dates, with both options given.
+ModuleEntry svDraw() {
+  const char* const kOffset = "sv:InvalidOffset";
+  const char* const kMixture = "sv:InvalidMixture";
+  const char* const kNonFinite = "sv:NonFiniteInput";
+  const char* const kUniform = "sv:InvalidUniform";
+  const char* const kDefinite = "sv:NotPositiveDefinite";
+  const ArgumentValue dated = matrix({0.3, -1.2, 0.8, 0.1, -0.4, 2.0}, 2, 3);
+  const ArgumentValue covariance = matrix({0.1, 0.02, 0.02, 0.2}, 2, 2);
+  const std::vector<ArgumentValue> call = {
+      dated,      matrix({0, -1, 0.1, -0.9, 0.2, -0.8}, 2, 3), covariance,
+      matrix({0, -1}, 2, 1), matrix({1, 0, 0, 1}, 2, 2),
+      matrix({0.1, 0.5, 0.9, 0.3, 0.7, 1.0}, 2, 3), matrix({0.5, -0.3, 1.1, 0, -2, 0.4}, 2, 3),
+      scalar(0.001), scalar(10)};
+  auto with = [&](size_t position, ArgumentValue value) {
+    std::vector<ArgumentValue> values = call;
+    values[position] = std::move(value);
+    return values;
+  };
+  const Outcome draw = returns(2, 3);
+  const Outcome mismatch = fails(kSizeMismatch);
+  const std::vector<ArgumentValue> withoutOptions(call.begin(), call.end() - 2);
+  std::vector<ValidShapedInput> empties;
+  for (int position = 0; position < 7; ++position) {
+    empties = joined({empties, emptyOutcomes(position, mismatch, mismatch, mismatch, mismatch)});
+  }
+  return ModuleEntry{
+      "sv_draw",
+      {{"E", Shape::Matrix},
+       {"h", Shape::Matrix},
+       {"W", Shape::Matrix},
+       {"h0", Shape::Matrix},
+       {"V0", Shape::Matrix},
+       {"U", Shape::Matrix},
+       {"Z", Shape::Matrix},
+       {"offset", Shape::Matrix},
+       {"components", Shape::Matrix}},
+      2,
+      {
+          {"draw", call, 2, draw},
+          {"path_only", call, 1, draw},
+          {"no_output_requested", call, 0, draw},
+          {"defaults_left_out", withoutOptions, 2, draw},
+          {"seven_components", with(8, scalar(7)), 2, draw},
+          {"one_series_one_date",
+           {scalar(0.5), scalar(0), scalar(0.1), scalar(0), scalar(1), scalar(0.5), scalar(0),
+            scalar(0.001), scalar(10)},
+           2, returns(1, 1)},
+          {"uniforms_of_another_length", with(5, matrix({0.5, 0.5}, 2, 1)), 2, mismatch},
+          {"a_uniform_above_one", with(5, matrix({0.1, 0.5, 0.9, 0.3, 0.7, 1.5}, 2, 3)), 2,
+           fails(kUniform)},
+          {"a_nan_residual", with(0, matrix({0.3, std::nan(""), 0, 0, 0, 0}, 2, 3)), 2,
+           fails(kNonFinite)},
+          {"step_covariance_indefinite", with(2, matrix({1, 2, 2, 1}, 2, 2)), 2, fails(kDefinite)},
+          {"negative_offset", with(7, scalar(-1)), 2, fails(kOffset)},
+          {"nine_components", with(8, scalar(9)), 2, fails(kMixture)},
+          {"complex_residuals", with(0, asComplex(dated)), 2, fails(kInvalidArgument)},
+      },
+      // Any empty option takes its default; every other empty argument
+      // disagrees with E's 2 x 3 (or E's with the others').
+      joined({empties, emptyOutcomes(7, draw, draw, draw, draw),
+              emptyOutcomes(8, draw, draw, draw, draw)}),
+      raises({kSizeMismatch, kOffset, kMixture, kNonFinite, kUniform, kDefinite}),
+      2};
+}
+
 const std::vector<ModuleEntry>& modules() {
   static const std::vector<ModuleEntry> entries = {
       rootModulus("orvane", false),
@@ -604,6 +670,7 @@ const std::vector<ModuleEntry>& modules() {
       tvvarResponses("tvvar_irf_evolving", true),
       tvvarForecast(),
       tvpDrawPath(),
+      svDraw(),
   };
   return entries;
 }
