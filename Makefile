@@ -88,13 +88,13 @@ matlab: build deps-windows
 	cmake --build --preset default --target matlab_folder
 
 # One run: the kernel benchmarks against their anchors, then whole calls in
-# Octave; both write Markdown tables that replace the measured part of
+# Octave and the demos' whole samplers; both write Markdown tables that replace the measured part of
 # docs/performance.md. The kernels are single-threaded, so the BLAS is kept to one
 # thread too: its idle threads would otherwise spin beside the timed code.
 bench: build
 	OPENBLAS_NUM_THREADS=1 build/bench/kernel_bench --markdown=build/bench/kernels.md
 	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --quiet \
-	  --eval "addpath('build/octave', 'build/bench', 'bench/octave'); whole_calls('build/bench/octave.md')"
+	  --eval "addpath('build/octave', 'build/bench', 'bench/octave', 'matlab'); whole_calls('build/bench/octave.md')"
 	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --quiet \
 	  --eval "addpath('build/octave', 'matlab', 'bench/octave'); tvvar_sweep_bench('build/bench/tvvar_sweep.md')"
 	cmake -DDOC=docs/performance.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md;build/bench/tvvar_sweep.md" \

@@ -11,7 +11,6 @@
 #include <x86intrin.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -20,22 +19,11 @@
 
 #include "companion_periods.h"
 #include "report.h"
+#include "tick_rate.h"
 
 namespace {
 
 constexpr int kRounds = 15;
-
-// Time-stamp-counter ticks per nanosecond, over 100 ms of the steady clock.
-double ticksPerNanosecond() {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  const unsigned long long first = __rdtsc();
-  while (Clock::now() - start < std::chrono::milliseconds(100)) {
-  }
-  const unsigned long long last = __rdtsc();
-  const double nanoseconds = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-  return double(last - first) / nanoseconds;
-}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());

@@ -13,6 +13,8 @@ struct Comparison {
   std::string anchor;       // benchmark name of the anchor
   std::string anchorLabel;  // what the anchor is, in a few words
   double target;            // largest ratio that meets the target; 0 when none is set
+  double flops = 0;         // floating-point operations of one run of either side, when
+                            // the row reports flops per cycle; 0 when it does not
 };
 
 // Registers a comparison; the benchmark files call it while registering

@@ -15,6 +15,7 @@
 #include "comparison.h"
 #include "peak_memory.h"
 #include "report.h"
+#include "tick_rate.h"
 
 namespace {
 
@@ -65,6 +66,16 @@ std::string formatSeconds(double seconds) {
   return text;
 }
 
+// "; 1.23 flops per cycle, this project's 1.05": both sides' rates in
+// time-stamp-counter cycles.
+std::string flopsPerCycle(double flops, double subjectSeconds, double anchorSeconds,
+                          double ticksPerSecond) {
+  char text[96];
+  std::snprintf(text, sizeof text, "; %.2f flops per cycle, this project's %.2f",
+                flops / (anchorSeconds * ticksPerSecond), flops / (subjectSeconds * ticksPerSecond));
+  return text;
+}
+
 // Takes this program's own flag "--<name>=<value>" out of the arguments;
 // returns its value, or `absent` when it is not given.
 std::string takeFlag(int& argc, char** argv, const char* name, const char* absent) {
@@ -107,12 +118,15 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   std::vector<ReportRow> rows;
+  const double ticksPerSecond = ticksPerNanosecond() * 1e9;
   for (const Comparison& c : comparisons()) {
     const auto subject = collector.medians().find(c.subject);
     const auto anchor = collector.medians().find(c.anchor);
     if (subject == collector.medians().end() || anchor == collector.medians().end()) continue;
-    rows.push_back({c.section, c.inputs, c.anchorLabel, formatSeconds(anchor->second),
-                    subject->second / anchor->second, c.target});
+    std::string figure = formatSeconds(anchor->second);
+    if (c.flops > 0) figure += flopsPerCycle(c.flops, subject->second, anchor->second, ticksPerSecond);
+    rows.push_back({c.section, c.inputs, c.anchorLabel, figure, subject->second / anchor->second,
+                    c.target});
   }
   rows.insert(rows.end(), memoryRows.begin(), memoryRows.end());
   printReport(rows);

@@ -5,14 +5,14 @@
 %   y(t) = c(t) + phi1(t) y(t-1) + phi2(t) y(t-2) + e(t)
 %
 % with random-walk coefficients on US quarterly inflation (see TVLAG_GIBBS):
-% forward filtering and backward sampling of the paths, a path with an
-% explosive period rejected through orvanen_mex, the variances from their
-% inverse-Wishart and inverse-gamma conditionals. From the kept draws it
-% reports the root moduli by period (orvane_mex), impulse responses at
-% three dates (tilmar_mex) and a forecast fan with parameter uncertainty
-% (vendrik_mex), each with its posterior band. It prints a summary, shows
-% the figure where there is a display and saves it to tvlag_demo.png in any
-% case; set DEMO_OUTPUT to write it elsewhere.
+% forward filtering and backward sampling of the paths (tvp_draw_path_mex),
+% a path with an explosive period rejected through orvanen_mex, the
+% variances from their inverse-Wishart and inverse-gamma conditionals.
+% From the kept draws it reports the root moduli by period (orvane_mex),
+% impulse responses at three dates (tilmar_mex) and a forecast fan with
+% parameter uncertainty (vendrik_mex), each with its posterior band. It
+% prints a summary, shows the figure where there is a display and saves it
+% to tvlag_demo.png in any case; set DEMO_OUTPUT to write it elsewhere.
 % The modules must be on the path (addpath('build/octave')).
 here = fileparts(mfilename('fullpath'));
 addpath(here, '-end');

@@ -9,10 +9,11 @@ function chain = tvlag_gibbs(y, settings)
 %   for the series y (a column, oldest first). The first settings.training
 %   values are a training sample: least squares on them gives the prior of
 %   theta(0) and the scale of the prior of Q. Each sweep draws the whole
-%   coefficient path by forward filtering and backward sampling, redrawing
-%   a path with an explosive period (orvanen_mex) up to settings.max_tries
-%   times and keeping the previous path when every try fails; then Q from
-%   its inverse-Wishart and r from its inverse-gamma conditional.
+%   coefficient path by forward filtering and backward sampling
+%   (tvp_draw_path_mex, with n = 1 observation per date), redrawing a path
+%   with an explosive period (orvanen_mex) up to settings.max_tries times
+%   and keeping the previous path when every try fails; then Q from its
+%   inverse-Wishart and r from its inverse-gamma conditional.
 %
 %   Each kept sweep also yields, through the modules:
 %     modulus   the largest root modulus of every period (orvane_mex)
@@ -32,7 +33,7 @@ function chain = tvlag_gibbs(y, settings)
 %   forecast_steps. The generator is seeded from settings.seed, so a chain
 %   is a function of its settings alone.
 %
-%   See also TVLAG_DEMO, ORVANEN_MEX, TILMAR_MEX, VENDRIK_MEX.
+%   See also TVLAG_DEMO, TVP_DRAW_PATH_MEX, ORVANEN_MEX, TILMAR_MEX, VENDRIK_MEX.
 tvlag_seed(settings.seed);
 
 lags = 2;
@@ -70,10 +71,17 @@ chain.eplus = zeros(steps, keep);
 chain.tries = 0;
 chain.kept_previous = 0;
 stable = @(path) orvanen_mex(reshape(path(2:3, :), [], 1), lags);
+% The observations as tvp_draw_path_mex takes them: y is 1 x T, date t's
+% regressors the 1 x k page X(:, :, t).
+y_dates = Y';
+x_dates = reshape(X', 1, k, T);
 
 for sweep = 1:(settings.burn + keep)
-  [M, PP] = forward_filter(Y, X, theta_ols, P0, Q, r);
-  [theta, tries, accepted] = tvlag_draw_stable(@() backward_sample(M, PP, Q), stable, settings.max_tries, theta);
+  % Each try's normals are drawn for the last date first, the order the
+  % backward draw uses them in, so that a seeded chain is that of the
+  % interpreted filter and draw to rounding.
+  draw = @() tvp_draw_path_mex(y_dates, x_dates, r, Q, theta_ols, P0, fliplr(randn(k, T)));
+  [theta, tries, accepted] = tvlag_draw_stable(draw, stable, settings.max_tries, theta);
   chain.tries = chain.tries + tries;
   chain.kept_previous = chain.kept_previous + ~accepted;
 
@@ -115,39 +123,6 @@ b = X \ Y;
 e = Y - X * b;
 r = e' * e / (n - lags - (lags + 1));
 V = r * inv(X' * X);
-end
-
-function [M, PP] = forward_filter(Y, X, m, P, Q, r)
-% Kalman filter of the random-walk coefficients: the filtered means and
-% covariances of every period.
-[T, k] = size(X);
-M = zeros(k, T);
-PP = zeros(k, k, T);
-for t = 1:T
-  P = P + Q;
-  x = X(t, :)';
-  Px = P * x;
-  gain = Px / (x' * Px + r);
-  m = m + gain * (Y(t) - x' * m);
-  P = P - gain * Px';
-  P = (P + P') / 2;
-  M(:, t) = m;
-  PP(:, :, t) = P;
-end
-end
-
-function theta = backward_sample(M, PP, Q)
-% One draw of the whole coefficient path given the filtered moments,
-% from the last period back to the first.
-[k, T] = size(M);
-theta = zeros(k, T);
-theta(:, T) = M(:, T) + tvlag_lower_factor(PP(:, :, T)) * randn(k, 1);
-for t = T - 1:-1:1
-  P = PP(:, :, t);
-  G = P / (P + Q);
-  V = P - G * P;
-  theta(:, t) = M(:, t) + G * (theta(:, t + 1) - M(:, t)) + tvlag_lower_factor((V + V') / 2) * randn(k, 1);
-end
 end
 
 function [path, phi, eplus] = forecast_path(theta_last, Q, r, ystar, steps, stable, max_tries)

@@ -4,8 +4,10 @@ function whole_calls(markdown_path)
   % and cheap calls against a MEX module that only returns a scalar (the
   % floor of call overhead); bounds the whole-call speed-up from above by
   % MEX calls that do only what no module can avoid; measures the peak
-  % resident memory of a large tilmar_mex call. Prints every ratio and
-  % writes them as Markdown tables to markdown_path when given.
+  % resident memory of a large tilmar_mex call; times the demos' whole
+  % samplers against their interpreted anchors (sampler_rows, which needs
+  % matlab/ on the path). Prints every ratio and writes them as Markdown
+  % tables to markdown_path when given.
   rows = {};
   ceilings = {};
   shares = {};
@@ -32,7 +34,7 @@ function whole_calls(markdown_path)
       end
     end
   end
-  rows = [rows; ceilings; shares; early_stop_rows()];
+  rows = [rows; ceilings; shares; early_stop_rows(); sampler_rows()];
 
   section = 'Cheap calls in Octave against a trivial MEX call';
   for c = cheap_cases()
@@ -143,6 +145,16 @@ function cases = interpreted_cases()
                              @() both_of_two(@tvvar_stable_mex, A, 2), ...
                              @() both_of_two(@tvvar_stable_interpreted, A, 2));
   cases{end}.target = NaN;
+
+  % One draw of a coefficient path at the TVP-VAR demo's size, against the
+  % filter and the backward draw as the formula reads.
+  randn('state', 42);
+  m = tvp_path_model(3, 2, 162);
+  Z = randn(m.k, 162);
+  cases{end + 1} = make_case('tvp_draw_path_mex', 'tvp_draw_path_mex, n = 3, p = 2, k = 21, T = 162', ...
+                             @() column(tvp_draw_path_mex(m.Y, m.X, m.Sigma, m.Q, m.b0, m.P0, Z)), ...
+                             @() column(tvp_draw_path_interpreted(m.Y, m.X, m.Sigma, m.Q, m.b0, m.P0, Z)));
+  cases{end}.target = 10;
 end
 
 % Random lags of T periods, n x (n*p) x T, each period's companion matrix
