@@ -65,18 +65,14 @@ end
 ahead = when(end) + (1:steps) / 4;
 rejected = chain.tries - sweeps + chain.kept_previous;
 % Each equation's shock standard deviation, exp(h / 2), by quarter; and
-% per draw its mean over 1979-1983 against that over the years after 1984.
+% per draw its mean over 1979-1983 and over the years after 1984.
+shock_sd = exp(chain.h / 2);
 volatility_band = zeros(3, T, n);
 for i = 1:n
-  volatility_band(:, :, i) = band(exp(squeeze(chain.h(i, :, :)) / 2));
+  volatility_band(:, :, i) = band(squeeze(shock_sd(i, :, :)));
 end
-disinflation = sample >= 1979 & sample < 1984;
-after = sample >= 1984;
-era_ratio = zeros(n, keep);
-for i = 1:n
-  sd = exp(squeeze(chain.h(i, :, :)) / 2);
-  era_ratio(i, :) = mean(sd(disinflation, :), 1) ./ mean(sd(after, :), 1);
-end
+during = reshape(mean(shock_sd(:, sample >= 1979 & sample < 1984, :), 2), n, keep);
+later = reshape(mean(shock_sd(:, sample >= 1984, :), 2), n, keep);
 inefficiency = {'log-volatilities h(t)', tvvar_inefficiency(reshape(chain.h, [], keep)); ...
                 'coefficients theta(t)', tvvar_inefficiency(reshape(chain.theta, [], keep)); ...
                 'contemporaneous A(t)', tvvar_inefficiency(cell2mat(cellfun(@(a) reshape(a, [], keep), ...
@@ -103,11 +99,9 @@ end
 fprintf('  shock standard deviations, mean over 1979Q1-1983Q4 against 1984Q1-%s, posterior median and 90%% band:\n', ...
         quarter(sample(end)));
 for i = 1:n
-  ratio = median_band(era_ratio(i, :));
-  sd = exp(squeeze(chain.h(i, :, :)) / 2);
   fprintf('          %-18s %.3f [%.3f, %.3f] against %.3f [%.3f, %.3f]: ratio %.2f [%.2f, %.2f], above 1 in %.1f%% of draws\n', ...
-          [names{i}, ' shock'], median_band(mean(sd(disinflation, :), 1)), median_band(mean(sd(after, :), 1)), ratio, ...
-          100 * mean(era_ratio(i, :) > 1));
+          [names{i}, ' shock'], median_band(during(i, :)), median_band(later(i, :)), ...
+          median_band(during(i, :) ./ later(i, :)), 100 * mean(during(i, :) > later(i, :)));
 end
 fprintf('  one-standard-deviation rate shock (rate ordered last) on impact: %s\n', ...
         strjoin(arrayfun(@(d) sprintf('%s %.4f', quarter(sample(dates(d))), median(squeeze(chain.irf(n, 1, d, :)))), ...
