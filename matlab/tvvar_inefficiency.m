@@ -10,11 +10,16 @@ function factor = tvvar_inefficiency(x)
 %   that does not move has factor 1.
 N = size(x, 2);
 L = max(2, round(0.04 * N));
-centred = x - mean(x, 2);
-spectrum = abs(fft(centred, 2 ^ nextpow2(2 * N), 2)) .^ 2;
-autocovariance = real(ifft(spectrum, [], 2));
-rho = autocovariance(:, 2:L) ./ max(autocovariance(:, 1), realmin);
 lag = (1:L - 1) / L;
 window = (1 - 6 * lag .^ 2 + 6 * lag .^ 3) .* (lag <= 0.5) + 2 * (1 - lag) .^ 3 .* (lag > 0.5);
-factor = 1 + 2 * rho * window';
+factor = zeros(size(x, 1), 1);
+% The autocovariances from the periodogram, a block of rows at a time so
+% that the padded transforms stay small.
+for first = 1:256:size(x, 1)
+  rows = first:min(first + 255, size(x, 1));
+  centred = x(rows, :) - mean(x(rows, :), 2);
+  autocovariance = real(ifft(abs(fft(centred, 2 ^ nextpow2(2 * N), 2)) .^ 2, [], 2));
+  rho = autocovariance(:, 2:L) ./ max(autocovariance(:, 1), realmin);
+  factor(rows) = 1 + 2 * rho * window';
+end
 end

@@ -3,7 +3,7 @@ function settings = tvvar_settings(volatility)
 %
 %   settings = tvvar_settings() returns a VAR(2) with stochastic
 %   volatility, a training sample of ten years (1959Q2-1969Q1), 1000
-%   sweeps of burn-in and 3000 kept, seed 1, at most 20 tries for a stable
+%   sweeps of burn-in and 4000 kept, seed 1, at most 20 tries for a stable
 %   path, Primiceri's (2005) prior scales of the drifts (0.01 for the
 %   coefficients, 0.1 for A(t), 0.01 for the volatilities), the offset
 %   0.001 and the 10-component mixture of the volatility draw, responses
@@ -16,7 +16,7 @@ end
 settings.lags = 2;
 settings.training = 40;
 settings.burn = 1000;
-settings.keep = 3000;
+settings.keep = 4000;
 settings.seed = 1;
 settings.max_tries = 20;
 settings.volatility = volatility;

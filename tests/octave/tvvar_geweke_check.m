@@ -123,14 +123,15 @@ function g = moments(state)
   h = state.h(:, [1, T]);
   a = state.alpha{2}([1, T]);
   g = [theta([1 2 6], :)(:); theta([2 6], 2) .^ 2; a(:); a(2) ^ 2; h(:); h(:, 2) .^ 2; ...
-       prod(h(:, 2)); log(diag(state.W)); log(state.S{2}); log(state.Q([1 2], [1 2]))(:)];
+       prod(h(:, 2)); log(diag(state.W)); log(state.S{2}); log(state.Q(1, 1)); state.Q(2, 1); ...
+       log(state.Q(2, 2))];
 end
 
 function names = moment_names()
   names = {'c_1(1)', 'A(1,1) at 1', 'A(2,2) at 1', 'c_1(T)', 'A(1,1) at T', 'A(2,2) at T', ...
            'A(1,1)(T)^2', 'A(2,2)(T)^2', 'a(1)', 'a(T)', 'a(T)^2', 'h_1(1)', 'h_2(1)', 'h_1(T)', ...
            'h_2(T)', 'h_1(T)^2', 'h_2(T)^2', 'h_1(T) h_2(T)', 'log W_11', 'log W_22', 'log S', ...
-           'log Q_11', 'log Q_21', 'log Q_12', 'log Q_22'};
+           'log Q_11', 'Q_21', 'log Q_22'};
 end
 
 function draws = prior_draws(model, count)
