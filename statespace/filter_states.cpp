@@ -4,13 +4,15 @@
 // gathered (y_o, X_o, Sigma_o):
 //   M = R X_o',  F = X_o M + Sigma_o = C C',  v = y_o - X_o a,
 //   W = M C'^-1, u = C^-1 v,
-//   m_t = a + W u,  P_t = R - W W'  (the lower triangle, mirrored),
+//   m_t = a + W u,  P_t = R - W W'  (the lower triangle, column by column,
+//                   then mirrored),
 //   loglik += -(n_o log(2 pi) + 2 sum log C_rr + u'u) / 2.
 // W W' = M F^-1 M', so P_t is the update in symmetric form and no inverse
 // is formed.
 #include "statespace/state_space.h"
 
 #include "runtime/math/scalar_math.h"
+#include "statespace/column_updates.h"
 #include "statespace/lower_cholesky.h"
 #include "statespace/portable_log.h"
 
@@ -82,11 +84,7 @@ bool updateDate(const ObservedRows& observed, int32_T k, const real_T* a, real_T
     const real_T* x = observed.Xt + int64_t(k) * r;
     real_T* target = M + int64_t(k) * r;
     for (int32_T i = 0; i < k; ++i) target[i] = 0.0;
-    for (int32_T j = 0; j < k; ++j) {
-      const real_T* column = R + int64_t(k) * j;
-      const real_T factor = x[j];
-      for (int32_T i = 0; i < k; ++i) target[i] += column[i] * factor;
-    }
+    addColumns(target, 0, k, R, k, x, 1, k);
     real_T fitted = 0.0;
     for (int32_T j = 0; j < k; ++j) fitted += x[j] * a[j];
     u[r] = observed.y[r] - fitted;
@@ -102,20 +100,8 @@ bool updateDate(const ObservedRows& observed, int32_T k, const real_T* a, real_T
   }
   if (lowerCholesky(F, count, 0.0, F) >= 0) return false;
 
-  // W' = C^-1 M': W's column r is M's less the earlier columns of W.
-  for (int32_T r = 0; r < count; ++r) {
-    real_T* target = W + int64_t(k) * r;
-    const real_T* source = M + int64_t(k) * r;
-    for (int32_T i = 0; i < k; ++i) target[i] = source[i];
-    for (int32_T s = 0; s < r; ++s) {
-      const real_T factor = F[r + int64_t(count) * s];
-      const real_T* earlier = W + int64_t(k) * s;
-      for (int32_T i = 0; i < k; ++i) target[i] -= earlier[i] * factor;
-    }
-    const real_T pivot = F[r + int64_t(count) * r];
-    for (int32_T i = 0; i < k; ++i) target[i] /= pivot;
-  }
-  solveLower(F, count, u, 1);
+  solveRightTransposed(F, count, M, k, W);
+  solveLower(F, count, u);
 
   real_T squares = 0.0;
   real_T logPivots = 0.0;
@@ -126,21 +112,11 @@ bool updateDate(const ObservedRows& observed, int32_T k, const real_T* a, real_T
   *loglik += -0.5 * (real_T(count) * kLogTwoPi + 2.0 * logPivots + squares);
 
   for (int32_T i = 0; i < k; ++i) m[i] = a[i];
-  for (int32_T r = 0; r < count; ++r) {
-    const real_T* column = W + int64_t(k) * r;
-    const real_T factor = u[r];
-    for (int32_T i = 0; i < k; ++i) m[i] += column[i] * factor;
-  }
+  addColumns(m, 0, k, W, k, u, 1, count);
   for (int32_T j = 0; j < k; ++j) {
-    for (int32_T i = j; i < k; ++i) {
-      real_T sum = 0.0;
-      for (int32_T r = 0; r < count; ++r) {
-        sum += W[i + int64_t(k) * r] * W[j + int64_t(k) * r];
-      }
-      const real_T value = R[i + int64_t(k) * j] - sum;
-      R[i + int64_t(k) * j] = value;
-      R[j + int64_t(k) * i] = value;
-    }
+    real_T* target = R + int64_t(k) * j;
+    subtractColumns(target, j, k, W, k, W + j, k, count);
+    for (int32_T i = j + 1; i < k; ++i) R[j + int64_t(k) * i] = target[i];
   }
   return true;
 }

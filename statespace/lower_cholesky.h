@@ -1,7 +1,7 @@
 // The lower Cholesky factor of a symmetric matrix and the triangular
 // solves with it, as the state-space steps use them: column-major arrays
-// with leading dimension equal to the order, columns swept from the top so
-// that every inner loop runs down a contiguous column.
+// whose leading dimension is their row count, and every inner loop runs
+// down a contiguous column.
 #pragma once
 
 #include "runtime/types.h"
@@ -18,9 +18,13 @@ int32_T lowerCholesky(const real_T* A, int32_T m, real_T tolerance, real_T* L);
 // matrices it was computed from.
 real_T semidefiniteTolerance(real_T scale, int32_T m);
 
-// x = L^-1 x for `columns` columns of length m, leading dimension m; a
-// zero pivot (of a semidefinite factor) gives a zero entry.
-void solveLower(const real_T* L, int32_T m, real_T* x, int32_T columns);
+// The solves below take a factor L of order m with positive pivots.
+// x = L^-1 x for one vector of length m.
+void solveLower(const real_T* L, int32_T m, real_T* x);
 
-// x = L'^-1 x, the same way.
-void solveLowerTransposed(const real_T* L, int32_T m, real_T* x, int32_T columns);
+// X = B L'^-1 for B and X of `rows` x m (X may not be B).
+void solveRightTransposed(const real_T* L, int32_T m, const real_T* B, int32_T rows,
+                          real_T* X);
+
+// X = B L^-1 for B and X of `rows` x m (X may not be B).
+void solveRight(const real_T* L, int32_T m, const real_T* B, int32_T rows, real_T* X);

@@ -1,17 +1,16 @@
 // samplePath and drawStatePath: the backward pass of one path, from the
-// last date to the first, each beta_t summed as m_t + G_t (beta_{t+1} - m_t)
-// and then L_t z_t column by column.
+// last date to the first, each beta_t summed as m_t, then G_t (beta_{t+1} -
+// m_t) and then L_t z_t, column by column.
 #include "statespace/state_space.h"
+
+#include "statespace/column_updates.h"
 
 namespace {
 
-// beta += L z for a lower factor L of order k.
-void addFactorTimes(const real_T* L, int32_T k, const real_T* z, real_T* beta) {
-  for (int32_T j = 0; j < k; ++j) {
-    const real_T* column = L + int64_t(k) * j;
-    const real_T factor = z[j];
-    for (int32_T i = j; i < k; ++i) beta[i] += column[i] * factor;
-  }
+// beta += L z for a lower factor L of order k, whole columns: the zeros
+// above the diagonal cost less than rows cut short.
+void addLowerTimes(const real_T* L, int32_T k, const real_T* z, real_T* beta) {
+  addColumns(beta, 0, k, L, k, z, 1, k);
 }
 
 }  // namespace
@@ -26,22 +25,16 @@ void samplePath(const StateSpaceModel& model, const PathWork& work, const real_T
     const real_T* m = work.means + int64_t(k) * last;
     real_T* beta = B + int64_t(k) * last;
     for (int32_T i = 0; i < k; ++i) beta[i] = m[i];
-    addFactorTimes(work.factors + square * last, k, Z + int64_t(k) * last, beta);
+    addLowerTimes(work.factors + square * last, k, Z + int64_t(k) * last, beta);
   }
   for (int32_T t = last - 1; t >= 0; --t) {
     const real_T* m = work.means + int64_t(k) * t;
     const real_T* next = B + int64_t(k) * (t + 1);
     real_T* beta = B + int64_t(k) * t;
     for (int32_T i = 0; i < k; ++i) gap[i] = next[i] - m[i];
-    // Column i of G_t' is row i of G_t.
-    const real_T* gain = work.gains + square * t;
-    for (int32_T i = 0; i < k; ++i) {
-      const real_T* row = gain + int64_t(k) * i;
-      real_T sum = 0.0;
-      for (int32_T c = 0; c < k; ++c) sum += row[c] * gap[c];
-      beta[i] = m[i] + sum;
-    }
-    addFactorTimes(work.factors + square * t, k, Z + int64_t(k) * t, beta);
+    for (int32_T i = 0; i < k; ++i) beta[i] = m[i];
+    addColumns(beta, 0, k, work.gains + square * t, k, gap, 1, k);
+    addLowerTimes(work.factors + square * t, k, Z + int64_t(k) * t, beta);
   }
 }
 

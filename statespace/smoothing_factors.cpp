@@ -1,15 +1,18 @@
 // smoothingFactors: for each date the gain and the lower factor of the
 // conditional covariance of beta_t given beta_{t+1} and y_1 .. y_t.
 //
-// For t < T, with R = P_t + Q = C C' and V = C^-1 P_t:
-//   G_t' = C'^-1 V = (P_t + Q)^-1 P_t,
-//   P_t - G_t P_t = P_t - V'V  (the lower triangle, mirrored),
-// so neither R^-1 nor a product of three matrices is formed. The result
-// is positive semidefinite exactly; its factor forgives rounding (see
-// state_space.h). At T the factor is that of P_T. Dates run backwards, so
-// P_{t-1}, which sets date t's tolerance, is still whole when t is done.
+// For t < T, with R = P_t + Q = C C' and U = P_t C'^-1 (so U U' =
+// P_t R^-1 P_t):
+//   G_t = U C^-1 = P_t (P_t + Q)^-1,
+//   P_t - G_t P_t = P_t - U U'  (the lower triangle, mirrored),
+// so neither R^-1 nor a product of three matrices is formed, and every
+// inner loop runs down a contiguous column. The result is positive
+// semidefinite exactly; its factor forgives rounding (see state_space.h).
+// At T the factor is that of P_T. Dates run backwards, so P_{t-1}, which
+// sets date t's tolerance, is still whole when t is done.
 #include "statespace/state_space.h"
 
+#include "statespace/column_updates.h"
 #include "statespace/lower_cholesky.h"
 
 namespace {
@@ -36,14 +39,24 @@ bool factorConditional(const StateSpaceModel& model, const PathWork& work, int32
   return lowerCholesky(S, k, semidefiniteTolerance(scale, k), L) < 0;
 }
 
+// S = P - U U', the lower triangle, column by column.
+void subtractOuterProduct(const real_T* P, const real_T* U, int32_T k, real_T* S) {
+  for (int32_T j = 0; j < k; ++j) {
+    real_T* target = S + int64_t(k) * j;
+    const real_T* source = P + int64_t(k) * j;
+    for (int32_T i = j; i < k; ++i) target[i] = source[i];
+    subtractColumns(target, j, k, U, k, U + j, k, k);
+  }
+}
+
 }  // namespace
 
 StateSpaceStatus smoothingFactors(const StateSpaceModel& model, const PathWork& work) {
   const int32_T k = model.k;
   const int64_t square = int64_t(k) * k;
   real_T* C = work.scratch;
-  real_T* V = C + square;
-  real_T* S = V + square;
+  real_T* U = C + square;
+  real_T* S = U + square;
 
   const int32_T last = model.T - 1;
   real_T* finalP = work.factors + square * last;
@@ -62,20 +75,9 @@ StateSpaceStatus smoothingFactors(const StateSpaceModel& model, const PathWork& 
     if (lowerCholesky(C, k, 0.0, C) >= 0) {
       return {StateSpaceFault::PredictedStateCovariance, t + 1};
     }
-    for (int64_t e = 0; e < square; ++e) V[e] = P[e];
-    solveLower(C, k, V, k);
-    for (int32_T j = 0; j < k; ++j) {
-      const real_T* right = V + int64_t(k) * j;
-      for (int32_T i = j; i < k; ++i) {
-        const real_T* left = V + int64_t(k) * i;
-        real_T sum = 0.0;
-        for (int32_T s = 0; s < k; ++s) sum += left[s] * right[s];
-        S[i + int64_t(k) * j] = P[i + int64_t(k) * j] - sum;
-      }
-    }
-    real_T* gain = work.gains + square * t;
-    for (int64_t e = 0; e < square; ++e) gain[e] = V[e];
-    solveLowerTransposed(C, k, gain, k);
+    solveRightTransposed(C, k, P, k, U);
+    subtractOuterProduct(P, U, k, S);
+    solveRight(C, k, U, k, work.gains + square * t);
     if (!factorConditional(model, work, t, S, P)) {
       return {StateSpaceFault::ConditionalCovariance, t + 1};
     }

@@ -73,7 +73,7 @@ struct StateSpaceStatus {
 struct PathWork {
   real_T* means;    // k x T: m_t
   real_T* factors;  // k x k x T: P_t after the filter, L_t after smoothingFactors
-  real_T* gains;    // k x k x T: G_t', transposed (the last one unused)
+  real_T* gains;    // k x k x T: G_t (the last one unused)
   real_T* scratch;  // per-date scratch of the steps
 };
 

@@ -23,19 +23,20 @@
 %   inputs. It is computed in a sound form: symmetric updates, Cholesky
 %   solves instead of inverses. The conditional covariance P_t - G_t P_t is
 %   positive semidefinite exactly but can come out barely indefinite after
-%   rounding (a state that the data pin down): a Cholesky pivot within
-%   64*k*eps of the largest diagonal entry of P_{t|t-1} counts as zero and
-%   that direction gets no noise; only a pivot below minus that tolerance
-%   is an error.
+%   rounding (a state that the data pin down): a Cholesky pivot at or
+%   below 64*k*eps times the largest diagonal entry of P_{t|t-1} (the size
+%   of the rounding in P_t) counts as zero and that direction gets no
+%   noise; only a pivot below minus that tolerance is an error.
 %
 %   Time runs along the columns: Y(:, t), X(:, :, t), Sigma(:, :, t),
 %   Z(:, t) and B(:, t) belong to date t. A NaN in Y is an observation not
 %   made: the filter skips that row at that date (the row of X_t, the row
 %   and column of Sigma_t), and a date with nothing observed only predicts.
 %
-%   [B, loglik, accepted, tries] = TVP_DRAW_PATH_MEX(Y, X, Sigma, Q, b0, P0,
-%   Z, p, bound) is the VAR form with the stability truncation. Column t of
-%   B holds a VAR(p)'s coefficients equation by equation, equation i's
+%   The VAR form with the stability truncation,
+%     [B, loglik, accepted, tries] = TVP_DRAW_PATH_MEX(Y, X, Sigma, Q, b0, P0, Z, p, bound),
+%   takes the VAR's lag order p. Column t of B holds a VAR(p)'s
+%   coefficients equation by equation, equation i's
 %   [c_i, A_1(i, :), ..., A_p(i, :)], so k = n*(1 + n*p). The filter runs
 %   once; the backward draw is repeated with Z(:, :, 1), Z(:, :, 2), ...
 %   until a path whose every date's companion matrix has spectral radius
@@ -45,30 +46,34 @@
 %   path passed, else 0 and B is the last slice's draw: a sampler then
 %   keeps its previous path. p = 0 is the same as leaving p out; without
 %   truncation accepted and tries are 1.
+%
 %   Note (Koop and Potter 2011): truncating the path to the stable region
 %   changes its prior, and the truncated prior's normalising constant
 %   depends on Q; a sampler that draws Q from its untruncated conditional
 %   ignores that term. loglik is that of the untruncated model.
 %
-%   Arguments (real double, full, finite unless said otherwise)
-%     Y       n-by-T, the observations; NaN where not observed
-%     X       n-by-k-by-T, X(:, :, t) = X_t
-%     Sigma   n-by-n (every date) or n-by-n-by-T (one per date, e.g. from
-%             stochastic volatility), symmetric positive definite
-%     Q       k-by-k, symmetric positive definite
-%     b0      k-by-1
-%     P0      k-by-k, symmetric positive definite
-%     Z       k-by-T standard normals; k-by-T-by-R with p given
-%     p       scalar, the VAR's lag order, a whole number (optional, 0)
-%     bound   scalar, finite and positive (optional, 1)
+%   Arguments (full and finite, but for the NaN of missing observations)
+%     Y       real double matrix, n-by-T, the observations; NaN where not
+%             observed
+%     X       real double array, n-by-k-by-T, X(:, :, t) = X_t
+%     Sigma   real double array, n-by-n (every date) or n-by-n-by-T (one
+%             per date, e.g. from stochastic volatility), symmetric
+%             positive definite
+%     Q       real double matrix, k-by-k, symmetric positive definite
+%     b0      real double column, k-by-1
+%     P0      real double matrix, k-by-k, symmetric positive definite
+%     Z       real double array, k-by-T standard normals; k-by-T-by-R with p
+%     p       real double scalar, the VAR's lag order, a whole number
+%             (optional, 0)
+%     bound   real double scalar, finite and positive (optional, 1)
 %   Symmetric means to within 1e-10 of the diagonal entries; the lower
 %   triangles are read.
 %
 %   Outputs
-%     B         k-by-T, the path
-%     loglik    scalar, log p(Y | Sigma, Q, b0, P0)
-%     accepted  scalar, 1 or 0
-%     tries     scalar, the slices of Z drawn
+%     B         real double matrix, k-by-T, the path
+%     loglik    real double scalar, log p(Y | Sigma, Q, b0, P0)
+%     accepted  real double scalar, 1 or 0
+%     tries     real double scalar, the slices of Z drawn
 %
 %   Errors: the identifier, then the first line of the message, in which N,
 %   K and the like stand for the values of the call. The facts of the

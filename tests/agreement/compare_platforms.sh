@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every call of the agreement table through the Linux build's driver
 # and modules and through the Windows build's under Wine, and the calls of
-# orvane, orvanen and the tvvar modules in Octave too, and compares what
-# they print with --hex:
+# orvane, orvanen, the tvvar modules and tvp_draw_path in Octave too, and
+# compares what they print with --hex:
 #   compare_platforms.sh CASES LINUX_DIR WINDOWS_DIR OCTAVE_DIR
 # "exact" calls must print the same bits everywhere. "blas" calls (tilmarn,
 # s >= 2) must print the same bits when Linux uses Debian's reference BLAS,
