@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "runtime/errors/errors.h"
 #include "runtime/errors/identified_errors.h"
 #include "runtime/errors/site_records.h"
-#include "statespace/portable_log.h"
 #include "runtime/math/scalar_math.h"
+#include "statespace/portable_log.h"
 #include "statespace/sv_draw_arguments.h"
 
 namespace {
@@ -36,14 +35,8 @@ void logSquaredResiduals(const CallFrame* frame, CallWords& words, const emxDynA
     const real_T e = E->data[k];
     const real_T z = e * e + offset;
     if (z == 0.0 || muDoubleScalarIsInf(z)) {
-      const int32_T rows = E->size[0];
-      words.values[kSvNamedValues] = {"i", real_T(k % rows + 1)};
-      words.values[kSvNamedValues + 1] = {"t", real_T(k / rows + 1)};
-      RuntimeError error = makeError(CheckKind::ExplicitError, kNonFiniteMessage.identifier);
-      setErrorSite(error, &kFiniteObservation);
-      error.values[0] = z == 0.0 ? -HUGE_VAL : HUGE_VAL;
-      formatMessageText(kNonFiniteMessage.text, error, error.message, sizeof error.message);
-      raiseRuntimeError(frame, error);
+      raiseAtElement(frame, words, k, E->size[0], z == 0.0 ? -HUGE_VAL : HUGE_VAL,
+                     kFiniteObservation, kNonFiniteMessage);
     }
     ystar[k] = portableLog(z);
   }

@@ -116,15 +116,6 @@ real_T readScalarOption(const CallFrame* frame, CallWords& words, const emxDynAr
   raiseIdentifiedError(frame, &site, message, 0);
 }
 
-// Ends the call at `site` naming element k of an array with `rows` rows.
-[[noreturn]] void raiseAtElement(const CallFrame* frame, CallWords& words, int64_t k,
-                                 int32_T rows, real_T value, const ErrorSiteInfo& site,
-                                 const IdentifiedMessage& message) {
-  words.values[kSvNamedValues] = {"i", real_T(k % rows + 1)};
-  words.values[kSvNamedValues + 1] = {"t", real_T(k / rows + 1)};
-  raiseWithValue(frame, site, message, value);
-}
-
 void checkFinite(const CallFrame* frame, CallWords& words, const emxDynArray_real_T* A,
                  const ErrorSiteInfo& site) {
   const int64_t count = numel(A);
@@ -139,6 +130,13 @@ void checkFinite(const CallFrame* frame, CallWords& words, const emxDynArray_rea
 }  // namespace
 
 constexpr SiteWordsTable kSvArgumentWords = wordsTable(kSentences);
+
+void raiseAtElement(const CallFrame* frame, CallWords& words, int64_t k, int32_T rows,
+                    real_T value, const ErrorSiteInfo& site, const IdentifiedMessage& message) {
+  words.values[kSvNamedValues] = {"i", real_T(k % rows + 1)};
+  words.values[kSvNamedValues + 1] = {"t", real_T(k / rows + 1)};
+  raiseWithValue(frame, site, message, value);
+}
 
 void checkSvShapes(const CallFrame* frame, const emxDynArray_real_T* E,
                    const emxDynArray_real_T* h, const emxDynArray_real_T* W,

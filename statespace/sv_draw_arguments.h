@@ -32,4 +32,10 @@ void checkSvValues(const CallFrame* frame, CallWords& words, const emxDynArray_r
                    const emxDynArray_real_T* h0, const emxDynArray_real_T* V0,
                    const emxDynArray_real_T* U, const emxDynArray_real_T* Z, real_T* work);
 
+// Ends the call at `site` with `message`, `value` as the error's value and
+// element k (column-major, `rows` rows) named as "i" and "t" in `words`.
+[[noreturn]] void raiseAtElement(const CallFrame* frame, CallWords& words, int64_t k,
+                                 int32_T rows, real_T value, const ErrorSiteInfo& site,
+                                 const IdentifiedMessage& message);
+
 extern const SiteWordsTable kSvArgumentWords;

@@ -338,7 +338,7 @@ const std::vector<BadCall>& badCalls() {
        "at checkSvValues (line 36, column 3)", {"V0 is not symmetric positive definite"}},
       {"sv_draw", "a zero residual without offset", {zeros(2, 3), zeros(2, 3), eye2(),
        zeros(2, 1), eye2(), halves(2, 3), zeros(2, 3), scalar(0)}, 2, "sv:NonFiniteInput",
-       "at logSquaredResiduals (line 16, column 3)", {"log(E(1, 1)^2 + offset) is -Inf",
+       "at logSquaredResiduals (line 15, column 3)", {"log(E(1, 1)^2 + offset) is -Inf",
        "positive offset"}},
       // clang-format on
   };
