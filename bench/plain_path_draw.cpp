@@ -1,8 +1,8 @@
-// The plain loop of the path draw. Every element is summed in the order
-// tvp_draw_path sums it (Cholesky factors left-looking, which subtracts
-// the same products in the same order as its right-looking sweep), so B
-// agrees with the kernel's to the last bits; the benchmark checks that
-// before timing.
+// The plain loop of the path draw, one element at a time. Each element
+// takes the same terms in the same order as in tvp_draw_path, which
+// sweeps four columns at a time (its U = P_t C'^-1 is V' here, its G_t is
+// kept here transposed), so B agrees with the kernel's to the last bits;
+// the benchmark checks that before timing.
 #include "plain_path_draw.h"
 
 #include <cmath>
@@ -145,9 +145,9 @@ double plainPathDraw(const PathModel& model, const std::vector<double>& Z, std::
     }
     for (int j = 0; j < k; ++j) {
       for (int i = j; i < k; ++i) {
-        double sum = 0.0;
-        for (int r = 0; r < n; ++r) sum += W[i + k * r] * W[j + k * r];
-        R[i + k * j] = R[j + k * i] = R[i + k * j] - sum;
+        double value = R[i + k * j];
+        for (int r = 0; r < n; ++r) value -= W[i + k * r] * W[j + k * r];
+        R[i + k * j] = R[j + k * i] = value;
       }
     }
   }
@@ -170,9 +170,9 @@ double plainPathDraw(const PathModel& model, const std::vector<double>& Z, std::
     }
     for (int j = 0; j < k; ++j) {
       for (int i = j; i < k; ++i) {
-        double sum = 0.0;
-        for (int s = 0; s < k; ++s) sum += V[s + k * i] * V[s + k * j];
-        S[i + k * j] = P[i + k * j] - sum;
+        double value = P[i + k * j];
+        for (int s = 0; s < k; ++s) value -= V[s + k * i] * V[s + k * j];
+        S[i + k * j] = value;
       }
     }
     double* G = &gains[kk * t];
@@ -199,9 +199,9 @@ double plainPathDraw(const PathModel& model, const std::vector<double>& Z, std::
       const double* G = &gains[kk * t];
       for (int i = 0; i < k; ++i) gap[i] = beta[i + k] - m[i];
       for (int i = 0; i < k; ++i) {
-        double sum = 0.0;
-        for (int c = 0; c < k; ++c) sum += G[c + k * i] * gap[c];
-        beta[i] = m[i] + sum;
+        double value = m[i];
+        for (int c = 0; c < k; ++c) value += G[c + k * i] * gap[c];
+        beta[i] = value;
       }
     }
     for (int i = 0; i < k; ++i) {
@@ -226,14 +226,13 @@ int64_t pathDrawFlops(int n, int k, int T) {
                          + N * N                   // u = C^-1 u
                          + 4 * N + 6               // the log-likelihood term
                          + 2 * N * K               // m = a + W u
-                         + triangle * (2 * N + 1);  // P = R - W W'
+                         + triangle * 2 * N;       // P = R - W W'
   const int64_t backward = triangle                // P + Q
                            + 2 * cholesky(K)       // of P + Q and of P - V'V
                            + 2 * K * K * K         // V = C^-1 P and G' = C'^-1 V
-                           + triangle * (2 * K + 1);  // P - V'V
-  const int64_t path = K + K * (2 * K + 1)         // gap and m + G gap
-                       + 2 * triangle;             // + L z
-  return T * filter + (T - 1) * backward + cholesky(K) + T * path - (K + K * (2 * K + 1));
+                           + triangle * 2 * K;     // P - V'V
+  const int64_t gain = K + 2 * K * K;             // gap = beta_t+1 - m_t, m + G gap
+  return T * filter + (T - 1) * (backward + gain) + cholesky(K) + T * 2 * triangle;  // + L z
 }
 
 }  // namespace bench
