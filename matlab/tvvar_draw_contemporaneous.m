@@ -9,7 +9,7 @@ function state = tvvar_draw_contemporaneous(state, model)
 %   e_it = -e_(1..i-1),t' alpha_i,t + u_it with random-walk coefficients
 %   of covariance state.S{i}, whose path tvp_draw_path_mex draws given
 %   the variances exp(h_it). Then each S{i} from its conditional, with the
-%   walk's state before the first date drawn too. Refreshes state.Sigma.
+%   walk's state before the first date drawn too.
 E = tvvar_residuals(model.Y, model.X, state.theta);
 [n, T] = size(E);
 for i = 2:n
@@ -19,5 +19,4 @@ for i = 2:n
   state.S{i} = tvvar_draw_walk_covariance(alpha, model.alpha0{i}, model.Palpha0{i}, state.S{i}, ...
                                           model.Sbar{i}, model.Sdf(i));
 end
-[~, state.Sigma] = tvvar_impact(state.alpha, state.h);
 end

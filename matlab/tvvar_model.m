@@ -85,7 +85,6 @@ model.steps = tvvar_sweep_steps('stochastic');
 state.h = repmat(model.h0, 1, T);
 state.W = 4 * settings.kw^2 * eye(n);
 state.indicators = zeros(n, T);
-[~, state.Sigma] = tvvar_impact(state.alpha, state.h);
 end
 
 function [theta, V, Sigma, E] = least_squares(y, p)

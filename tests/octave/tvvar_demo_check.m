@@ -2,9 +2,11 @@ function tvvar_demo_check(folder, output)
   % Runs the time-varying VAR demo that lies in `folder` (the tree's
   % matlab/, or a copy of the folder for MATLAB users), then checks that it
   % wrote its figure, that a few of its draws are the modules' results,
-  % recomputed here with eig and plain recursions from the stored draws,
-  % that its path step is the interpreted filter and draw given the same
-  % normals, and that the figures it prints are those of its draws and
+  % recomputed here with eig and plain recursions from the stored draws
+  % (each date's impact matrix from its A_t and volatilities by inv), that
+  % its path step is the interpreted filter and draw given the same
+  % normals and covariances, and that the figures it prints (volatilities
+  % and inefficiency factors among them) are those of its draws and
   % plausible.
   tally('reset');
   setenv('TVVAR_DEMO_OUTPUT', output);
@@ -122,7 +124,11 @@ function check_path_step(y, settings, chain)
     X(:, :, t) = kron(eye(n), x);
   end
   state.theta = chain.theta(:, :, end);
-  [~, state.Sigma] = impact_matrices(chain, size(chain.theta, 3), n, T);
+  state.h = chain.h(:, :, end);
+  for i = 2:n
+    state.alpha{i} = chain.alpha{i}(:, :, end);
+  end
+  [~, Sigma] = impact_matrices(chain, size(chain.theta, 3), n, T);
   for bound = [1, median(chain.radius(:, end))]
     model.bound = bound;
     randn('state', 34);
@@ -131,7 +137,7 @@ function check_path_step(y, settings, chain)
     normals = randn(k, T, settings.max_tries);
     expected = state.theta;
     for tries = 1:settings.max_tries
-      path = tvp_draw_path_interpreted(Y, X, state.Sigma, state.Q, model.theta0, model.P0, normals(:, :, tries));
+      path = tvp_draw_path_interpreted(Y, X, Sigma, state.Q, model.theta0, model.P0, normals(:, :, tries));
       if tvvar_stable_mex(split_coefficients(path, n, p), p, bound)
         expected = path;
         break

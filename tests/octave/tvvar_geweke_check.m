@@ -95,7 +95,6 @@ function state = prior_state(model)
   state.alpha = {[], alpha(:, 2:end)};
   h = walk(model.h0, model.V0, state.W);
   state.h = h(:, 2:end);
-  [~, state.Sigma] = tvvar_impact(state.alpha, state.h);
   state.indicators = zeros(n, T);
   state.tries = 0;
   state.kept_previous = 0;
@@ -174,5 +173,4 @@ function state = draw_given_indicators(state, model)
   state.h = sv_path_interpreted(tvvar_shocks(state, model), state.indicators, state.W, model.h0, model.V0, ...
                                 randn(size(state.h)), model.offset, model.components);
   state.W = tvvar_draw_walk_covariance(state.h, model.h0, model.V0, state.W, model.Wbar, model.Wdf);
-  [~, state.Sigma] = tvvar_impact(state.alpha, state.h);
 end
