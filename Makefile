@@ -113,7 +113,9 @@ bench: build-default
 	OPENBLAS_NUM_THREADS=1 build/bench/kernel_bench --markdown=build/bench/kernels.md
 	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --quiet \
 	  --eval "addpath('build/octave', 'build/bench', 'bench/octave', 'matlab'); whole_calls('build/bench/octave.md')"
-	cmake -DDOC=docs/performance.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md" \
+	OPENBLAS_NUM_THREADS=1 octave-cli --no-gui --norc --no-history --quiet \
+	  --eval "addpath('build/octave', 'matlab', 'bench/octave'); tvvar_sweep_bench('build/bench/tvvar_sweep.md')"
+	cmake -DDOC=docs/performance.md "-DTABLES=build/bench/kernels.md;build/bench/octave.md;build/bench/tvvar_sweep.md" \
 	  -P bench/update_performance.cmake
 	OPENBLAS_NUM_THREADS=1 /usr/bin/python3 bench/companion_numpy.py > build/bench/companion_numpy.txt
 	OPENBLAS_NUM_THREADS=1 build/bench/companion_cost build/bench/companion_numpy.txt build/bench/companion.md

@@ -1,23 +1,27 @@
 % TVVAR_DEMO  A time-varying VAR of US inflation, unemployment and interest rates.
 %
-% Draws, by Gibbs sampling (see TVVAR_GIBBS), the coefficient paths of the
-% VAR(2) of US quarterly inflation, unemployment and the 3-month Treasury
-% bill rate
+% Draws, by Gibbs sampling (see TVVAR_GIBBS), the VAR(2) with stochastic
+% volatility of Primiceri (2005) for US quarterly inflation, unemployment
+% and the 3-month Treasury bill rate
 %
-%   y(t) = c(t) + A_1(t) y(t-1) + A_2(t) y(t-2) + e(t),   e(t) ~ N(0, Sigma)
+%   y(t) = c(t) + A_1(t) y(t-1) + A_2(t) y(t-2) + e(t),   e(t) ~ N(0, Sigma(t))
+%   Sigma(t) = A(t)^-1 diag(exp(h(t))) A(t)^-1'
 %
-% with random-walk coefficients and a constant covariance: the Kalman
-% filter forward and the path drawn backward, a path with an explosive
-% period rejected through tvvar_stable_mex, Q and Sigma from their
-% inverse-Wishart conditionals. From the kept draws it reports each
-% quarter's spectral radius (tvvar_maxmod_mex), the responses of inflation
-% and unemployment to an interest-rate shock (Cholesky factor of Sigma,
-% the rate ordered last) at three dates, with the coefficients of that
-% date held fixed (tvvar_irf_mex) and along the drawn path
-% (tvvar_irf_evolving_mex), and forecast fans (tvvar_forecast_mex), each
-% with its posterior band. It prints a summary, shows the figure when
-% there is a display and saves it to tvvar_demo.png; set TVVAR_DEMO_OUTPUT
-% to write it elsewhere. The modules must be on the path
+% with random-walk coefficients, contemporaneous relations A(t) and
+% log-volatilities h(t): the coefficient path through tvp_draw_path_mex,
+% a path with an explosive period rejected, A(t) equation by equation
+% through tvp_draw_path_mex, the volatilities through sv_draw_mex, the
+% drifts' covariances from their inverse-Wishart conditionals. From the
+% kept draws it reports the standard deviation of each equation's shock
+% over time and how the shocks of 1979-1983 compare with those after 1984,
+% each quarter's spectral radius (tvvar_maxmod_mex), the responses of
+% inflation and unemployment to an interest-rate shock (the rate ordered
+% last) at three dates, each with that date's coefficients and impact
+% matrix (tvvar_irf_mex) and along the drawn path (tvvar_irf_evolving_mex),
+% forecast fans (tvvar_forecast_mex), each with its posterior band, and
+% the inefficiency factors of the draws. It prints a summary, shows the
+% figure when there is a display and saves it to tvvar_demo.png; set
+% TVVAR_DEMO_OUTPUT to write it elsewhere. The modules must be on the path
 % (addpath('build/octave')).
 here = fileparts(mfilename('fullpath'));
 addpath(here, '-end');
@@ -43,6 +47,7 @@ keep = settings.keep;
 sweeps = settings.burn + keep;
 quarter = @(t) sprintf('%dQ%d', floor(t), round(4 * (t - floor(t))) + 1);
 band = @(x) tvlag_quantiles(x, [0.05, 0.5, 0.95]);
+median_band = @(x) tvlag_quantiles(x, [0.5, 0.05, 0.95]);
 
 radius_band = band(chain.radius);
 irf_band = zeros(3, H + 1, n, numel(dates));
@@ -59,10 +64,24 @@ for i = 1:n
 end
 ahead = when(end) + (1:steps) / 4;
 rejected = chain.tries - sweeps + chain.kept_previous;
+% Each equation's shock standard deviation, exp(h / 2), by quarter; and
+% per draw its mean over 1979-1983 and over the years after 1984.
+shock_sd = exp(chain.h / 2);
+volatility_band = zeros(3, T, n);
+for i = 1:n
+  volatility_band(:, :, i) = band(squeeze(shock_sd(i, :, :)));
+end
+during = reshape(mean(shock_sd(:, sample >= 1979 & sample < 1984, :), 2), n, keep);
+later = reshape(mean(shock_sd(:, sample >= 1984, :), 2), n, keep);
+inefficiency = {'log-volatilities h(t)', tvvar_inefficiency(reshape(chain.h, [], keep)); ...
+                'coefficients theta(t)', tvvar_inefficiency(reshape(chain.theta, [], keep)); ...
+                'contemporaneous A(t)', tvvar_inefficiency(cell2mat(cellfun(@(a) reshape(a, [], keep), ...
+                                                                          chain.alpha(2:end)', ...
+                                                                          'UniformOutput', false)))};
 
 fprintf('US inflation, unemployment and 3-month T-bill rate %s-%s (%d quarters),\n', ...
         quarter(sample(1)), quarter(sample(end)), T);
-fprintf('time-varying VAR(%d) with random-walk coefficients and a constant covariance\n', p);
+fprintf('time-varying VAR(%d) with random-walk coefficients and stochastic volatility (Primiceri 2005)\n', p);
 fprintf('  Gibbs sampler, seed %d: %d sweeps, %d kept after %d of burn-in, %.1f s\n', ...
         settings.seed, sweeps, keep, settings.burn, seconds);
 fprintf('  explosive paths rejected through tvvar_stable_mex: %d of %d drawn (%.1f%%); previous path kept %d times\n', ...
@@ -71,8 +90,22 @@ fprintf('  explosive walks after the sample redrawn: %d of %d; held at the last 
         chain.walk_tries - keep + chain.walk_held, chain.walk_tries, chain.walk_held);
 fprintf('  largest spectral radius over the whole path (tvvar_maxmod_mex), posterior median: %.4f\n', ...
         median(chain.largest));
-fprintf('  one-standard-deviation rate shock (Cholesky, rate ordered last): %.4f points on impact\n', ...
-        median(squeeze(chain.irf(n, 1, 1, :))));
+fprintf('  inefficiency factors (Parzen window, bandwidth 4%% of %d draws): median, 90th percentile, largest\n', keep);
+for q = 1:size(inefficiency, 1)
+  factors = tvlag_quantiles(inefficiency{q, 2}', [0.5, 0.9, 1]);
+  fprintf('          %-24s %6.1f %6.1f %6.1f   (effective sample sizes from %.0f)\n', inefficiency{q, 1}, ...
+          factors, keep / factors(3));
+end
+fprintf('  shock standard deviations, mean over 1979Q1-1983Q4 against 1984Q1-%s, posterior median and 90%% band:\n', ...
+        quarter(sample(end)));
+for i = 1:n
+  fprintf('          %-18s %.3f [%.3f, %.3f] against %.3f [%.3f, %.3f]: ratio %.2f [%.2f, %.2f], above 1 in %.1f%% of draws\n', ...
+          [names{i}, ' shock'], median_band(during(i, :)), median_band(later(i, :)), ...
+          median_band(during(i, :) ./ later(i, :)), 100 * mean(during(i, :) > later(i, :)));
+end
+fprintf('  one-standard-deviation rate shock (rate ordered last) on impact: %s\n', ...
+        strjoin(arrayfun(@(d) sprintf('%s %.4f', quarter(sample(dates(d))), median(squeeze(chain.irf(n, 1, d, :)))), ...
+                         1:numel(dates), 'UniformOutput', false), ', '));
 for d = 1:numel(dates)
   t = dates(d);
   fprintf('  %s: spectral radius %.4f [%.4f, %.4f]\n', quarter(sample(t)), radius_band(2, t), ...
@@ -92,7 +125,7 @@ for i = 1:n
 end
 
 % The figure: on screen where there is a display, always into the file.
-[figure_handle, output, on_screen] = tvlag_open_figure('TVVAR_DEMO_OUTPUT', 'tvvar_demo.png', 1500);
+[figure_handle, output, on_screen] = tvlag_open_figure('TVVAR_DEMO_OUTPUT', 'tvvar_demo.png', 1500, 1300);
 shade = @(x, low, high, colour) fill([x(:); flipud(x(:))], [low(:); flipud(high(:))], colour, ...
                                      'EdgeColor', 'none');
 % The responses' bands overlap, so they are drawn see-through.
@@ -101,7 +134,7 @@ clear_shade = @(x, low, high, colour) fill([x(:); flipud(x(:))], [low(:); flipud
 light = {[0.75, 0.8, 0.95], [0.95, 0.8, 0.75], [0.75, 0.92, 0.75]};
 dark = {'b', 'r', [0, 0.6, 0]};
 
-subplot(2, 3, 1);
+subplot(3, 3, 1);
 hold on;
 shade(sample, radius_band(1, :), radius_band(3, :), light{1});
 h_median = plot(sample, radius_band(2, :), 'b-', 'LineWidth', 2);
@@ -113,7 +146,7 @@ xlabel('year');
 
 lags = 0:H;
 for i = 1:n - 1
-  subplot(2, 3, 1 + i);
+  subplot(3, 3, 1 + i);
   hold on;
   for d = 1:numel(dates)
     clear_shade(lags, irf_band(1, :, i, d), irf_band(3, :, i, d), light{d});
@@ -136,7 +169,7 @@ end
 history = (numel(when) - 19):numel(when);
 corners = {'southwest', 'southwest', 'northwest'};   % where the last five years leave room
 for i = 1:n
-  subplot(2, 3, 3 + i);
+  subplot(3, 3, 3 + i);
   hold on;
   last = y(end, i);
   shade([when(end), ahead], [last, forecast_band(1, :, i)], [last, forecast_band(5, :, i)], [0.8, 0.85, 0.95]);
@@ -148,6 +181,18 @@ for i = 1:n
   title(sprintf('Forecast fan of %s (tvvar_forecast_mex)', names{i}), 'Interpreter', 'none');
   xlabel('year');
   ylabel('percent');
+end
+
+for i = 1:n
+  subplot(3, 3, 6 + i);
+  hold on;
+  shade(sample, volatility_band(1, :, i), volatility_band(3, :, i), light{i});
+  h_median = plot(sample, volatility_band(2, :, i), '-', 'Color', dark{i}, 'LineWidth', 2);
+  hold off;
+  legend(h_median, {'median, 90% band'}, 'Location', 'northeast');
+  title(sprintf('Standard deviation of the %s shock (sv_draw_mex)', names{i}), 'Interpreter', 'none');
+  xlabel('year');
+  ylabel('percentage points');
 end
 
 tvlag_save_figure(figure_handle, output, on_screen);

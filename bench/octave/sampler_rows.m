@@ -8,7 +8,12 @@ function rows = sampler_rows()
   data = fullfile(fileparts(mfilename('fullpath')), '..', '..', 'data');
   y = tvvar_read_macro(fullfile(data, 'us_macro.csv'));
   infl = tvlag_read_inflation(fullfile(data, 'us_inflation.csv'));
-  v = tvvar_settings();
+  % The interpreted anchor samples the constant-covariance model: the
+  % TVP-VAR sampler is timed with that setting, at the sweeps the demo
+  % made with it.
+  v = tvvar_settings('constant');
+  v.burn = 400;
+  v.keep = 800;
   a = tvlag_settings();
   samplers = {
     sprintf('TVP-VAR demo: n = 3, p = 2, k = 21, T = %d, %d sweeps', size(y, 1) - v.training, v.burn + v.keep), ...
