@@ -95,7 +95,7 @@ TEST(TvvarStability, TheWalkStopsAtTheFirstFailingPeriod) {
   const RuntimeError error = captureError([&] { stable(A, 1, 1.5); });
   testing_support::expectError(
       error, {"tvvar:NonFiniteInput", "checkPeriodFinite", 30, 3,
-              {{"periodModulus", 66}, {"tvvar_stable", 67}}});
+              {{"periodModulus", 127}, {"tvvar_stable", 68}}});
 }
 
 TEST(TvvarStability, NoPeriodIsStableWithLargestModulusZero) {
@@ -125,7 +125,7 @@ TEST(TvvarStability, FailuresNameTheKernelsRoutines) {
        {"tvvar:InvalidBound", "tvvar_stable", 26, 3, {}}},
       {"Inf coefficient", [&] { maxmod(InputRecord({0.5, 0.1, 0.2, INFINITY}, {2, 2}), 1); },
        {"tvvar:NonFiniteInput", "checkPeriodFinite", 30, 3,
-        {{"periodModulus", 66}, {"tvvar_maxmod", 59}}}},
+        {{"periodModulus", 127}, {"tvvar_maxmod", 59}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,64 @@
+// W doubles in the lanes of one vector register (two or more registers
+// when the target's are narrower), with the few operations the batched
+// eigenvalue routines need. Every operation is the lane-wise IEEE
+// operation of the scalar code: the compiler is told nothing that would
+// let it contract or reorder them.
+//
+// Isa is a type private to the translation unit that instantiates the
+// lanes for its instruction set, so that no instantiation compiled for one
+// set can be linked in place of another's.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+// The vector types of W doubles and of W 64-bit lane masks (all ones or
+// zero), spelled out per width: the vector size must be a literal.
+template <int W>
+struct LaneVectors;
+template <>
+struct LaneVectors<4> {
+  typedef double Real __attribute__((vector_size(32)));
+  typedef int64_t Mask __attribute__((vector_size(32)));
+};
+template <>
+struct LaneVectors<8> {
+  typedef double Real __attribute__((vector_size(64)));
+  typedef int64_t Mask __attribute__((vector_size(64)));
+};
+
+template <int W, class Isa>
+struct Lanes {
+  typedef typename LaneVectors<W>::Real Real;
+  typedef typename LaneVectors<W>::Mask Mask;
+
+  static Real load(const double* p) {
+    Real v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+  }
+  static Mask load(const int64_t* p) {
+    Mask v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+  }
+  static void store(double* p, Real v) { __builtin_memcpy(p, &v, sizeof v); }
+  static Real splat(double x) { return Real{} + x; }
+  static Mask splat(int64_t x) { return Mask{} + x; }
+
+  static Real abs(Real x) {
+    return reinterpret_cast<Real>(reinterpret_cast<Mask>(x) & INT64_MAX);
+  }
+  // Correctly rounded in every lane, as the scalar sqrt.
+  static Real sqrt(Real x) {
+    for (int q = 0; q < W; ++q) x[q] = std::sqrt(x[q]);
+    return x;
+  }
+  static Real select(Mask m, Real yes, Real no) { return m ? yes : no; }
+  static Mask select(Mask m, Mask yes, Mask no) { return m ? yes : no; }
+  static bool any(Mask m) {
+    int64_t bits = 0;
+    for (int q = 0; q < W; ++q) bits |= m[q];
+    return bits != 0;
+  }
+};
