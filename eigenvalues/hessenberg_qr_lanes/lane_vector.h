@@ -9,7 +9,8 @@
 // set can be linked in place of another's.
 #pragma once
 
-#include <cmath>
+#include <immintrin.h>
+
 #include <cstdint>
 
 // The vector types of W doubles and of W 64-bit lane masks (all ones or
@@ -49,10 +50,22 @@ struct Lanes {
   static Real abs(Real x) {
     return reinterpret_cast<Real>(reinterpret_cast<Mask>(x) & INT64_MAX);
   }
-  // Correctly rounded in every lane, as the scalar sqrt.
+  // Correctly rounded in every lane, as the scalar sqrt (IEEE requires it
+  // of both instructions).
   static Real sqrt(Real x) {
-    for (int q = 0; q < W; ++q) x[q] = std::sqrt(x[q]);
-    return x;
+    if constexpr (W == 4) {
+      return reinterpret_cast<Real>(_mm256_sqrt_pd(reinterpret_cast<__m256d>(x)));
+    } else {
+#ifdef __AVX512F__
+      return reinterpret_cast<Real>(_mm512_maskz_sqrt_pd(0xff, reinterpret_cast<__m512d>(x)));
+#else
+      const LaneVectors<4>::Real low = {x[0], x[1], x[2], x[3]};
+      const LaneVectors<4>::Real high = {x[4], x[5], x[6], x[7]};
+      const auto l = reinterpret_cast<LaneVectors<4>::Real>(_mm256_sqrt_pd(__m256d(low)));
+      const auto h = reinterpret_cast<LaneVectors<4>::Real>(_mm256_sqrt_pd(__m256d(high)));
+      return Real{l[0], l[1], l[2], l[3], h[0], h[1], h[2], h[3]};
+#endif
+    }
   }
   static Real select(Mask m, Real yes, Real no) { return m ? yes : no; }
   static Mask select(Mask m, Mask yes, Mask no) { return m ? yes : no; }
