@@ -12,7 +12,7 @@
 #pragma once
 
 #include "eigenvalues/hessenberg_qr_lanes/lane_layout.h"
-#include "eigenvalues/hessenberg_qr_lanes/lane_vector.h"
+#include "lanes/lane_vector.h"
 
 template <int W>
 struct ChaseLanes {

@@ -11,14 +11,8 @@
 
 #include <cstdint>
 
+#include "lanes/lane_path.h"
 #include "runtime/types.h"
-
-enum class LanePath {
-  kScalar,
-  kAvx2,         // 4 lanes, AVX2 code
-  kAvx512,       // 8 lanes, AVX-512 code
-  kEightOnAvx2,  // 8 lanes, AVX2 code: the 8-lane logic where AVX-512 is missing
-};
 
 struct PeriodRun {
   const real_T* lags;  // period t's n x (n*p) block at lags + t * n * n * p
@@ -62,18 +56,3 @@ PeriodRunEnd companionMaxModuli(LanePath path, const PeriodRun& run, real_T* wor
 // largest magnitude among its companion matrix's entries lies outside
 // [2^-511, 2^511], where the scalar driver may scale the matrix first.
 bool takesScalarDriver(const real_T* lags, int32_T n, int32_T p);
-
-// The path this process runs: the widest the CPU supports, unless
-// TVLAG_SIMD (scalar, avx2 or avx512) forces one. A forced path the CPU
-// lacks falls back to the widest it has (AVX-512's 8 lanes run as AVX2
-// code where AVX2 is there) and *fallback is set, for the caller's warning.
-// Read once per process.
-LanePath selectedLanePath(bool* fallback);
-
-// The path for a TVLAG_SIMD setting (null or empty: none) on a CPU with the
-// given instruction sets; *fallback as above. An unknown setting counts as
-// a path the CPU lacks.
-LanePath lanePathFor(const char* setting, bool hasAvx2, bool hasAvx512, bool* fallback);
-
-// Whether this CPU runs the path's code.
-bool cpuRuns(LanePath path);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "eigenvalues/hessenberg_qr_lanes/companion_max_moduli.h"
+#include "lanes/lane_path.h"
 
 namespace {
 
