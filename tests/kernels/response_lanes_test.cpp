@@ -44,6 +44,7 @@ TEST(ResponseLanes, EveryLaneGivesTheOneDateRecursionsBits) {
   };
   const Case cases[] = {
       {3, 2, 40, 13, false, true}, {3, 2, 40, 8, true, false}, {1, 1, 6, 5, false, false},
+      {7, 2, 4, 6, true, true},
       {4, 3, 7, 3, true, true},    {2, 5, 3, 17, true, true},  {5, 1, 0, 9, false, true},
   };
   const CallFrame root{nullptr, nullptr, nullptr};

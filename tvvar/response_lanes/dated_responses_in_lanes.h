@@ -29,19 +29,66 @@ void interleaveStep(const DatedResponses& d, int32_T firstDate, int32_T h, real_
   }
 }
 
+// The lags the lanes take; models with more go one date at a time.
+constexpr int32_T kMaxLagsInLanes = 64;
+
+// Psi_h of the W dates into `target` from the lags' coefficients and
+// earlier[j] = Psi_{h-1-j}, all interleaved. Column c's sums advance
+// together, row r innermost: each still adds its products for
+// j = 1 .. lags and, within j, k = 1 .. n, in order, while the rows'
+// additions overlap instead of waiting on each other. N > 0 is n known
+// at compile time, whose sums stay in registers.
+template <int W, class Isa, int N>
+void stepResponses(int32_T nRuntime, int32_T lags, const real_T* coefficients,
+                   const real_T* const* earlier, real_T* target) {
+  using L = Lanes<W, Isa>;
+  using Real = typename L::Real;
+  const int32_T n = N > 0 ? N : nRuntime;
+  const int64_t block = int64_t(n) * n;
+  constexpr int kSums = N > 0 ? N : 1;
+  for (int32_T c = 0; c < n; ++c) {
+    real_T* const column = target + int64_t(n) * c * W;
+    Real sums[kSums];
+    if constexpr (N > 0) {
+#pragma GCC unroll 8
+      for (int32_T r = 0; r < N; ++r) sums[r] = L::splat(0.0);
+    } else {
+      for (int32_T r = 0; r < n; ++r) L::store(column + int64_t(r) * W, L::splat(0.0));
+    }
+    for (int32_T j = 0; j < lags; ++j) {
+      const real_T* x = earlier[j] + int64_t(n) * c * W;
+      for (int32_T k = 0; k < n; ++k) {
+        const Real xk = L::load(x + int64_t(k) * W);
+        const real_T* a = coefficients + (block * j + int64_t(n) * k) * W;
+        if constexpr (N > 0) {
+#pragma GCC unroll 8
+          for (int32_T r = 0; r < N; ++r) sums[r] += L::load(a + int64_t(r) * W) * xk;
+        } else {
+          for (int32_T r = 0; r < n; ++r) {
+            real_T* const sum = column + int64_t(r) * W;
+            L::store(sum, L::load(sum) + L::load(a + int64_t(r) * W) * xk);
+          }
+        }
+      }
+    }
+    if constexpr (N > 0) {
+#pragma GCC unroll 8
+      for (int32_T r = 0; r < N; ++r) L::store(column + int64_t(r) * W, sums[r]);
+    }
+  }
+}
+
 template <int W, class Isa>
 void propagateBatch(const CallFrame* frame, const DatedResponses& d, int32_T firstDate, real_T* Phi,
                     real_T* work) {
-  using L = Lanes<W, Isa>;
-  using Real = typename L::Real;
   const int32_T n = d.n;
   const int64_t block = int64_t(n) * n;
   const int64_t perDate = block * (int64_t(d.H) + 1);
   real_T* const coefficients = work;                // n x n p, interleaved
   real_T* const ring = work + block * d.p * W;      // p + 1 blocks, interleaved
-  const auto blockOf = [&](int32_T h) { return ring + (h % (d.p + 1)) * block * W; };
-  const auto writeOut = [&](int32_T h) {
-    const real_T* from = blockOf(h);
+  // Psi_h is in the ring's slot h mod (p + 1), kept as a running count.
+  const auto blockOf = [&](int32_T slot) { return ring + slot * block * W; };
+  const auto writeOut = [&](int32_T h, const real_T* from) {
     for (int q = 0; q < W; ++q) {
       real_T* to = Phi + perDate * (firstDate + q) + block * h;
       for (int64_t e = 0; e < block; ++e) to[e] = from[e * W + q];
@@ -56,25 +103,26 @@ void propagateBatch(const CallFrame* frame, const DatedResponses& d, int32_T fir
       first[e * W + q] = impact != nullptr ? impact[e] : (e % (n + 1) == 0 ? 1.0 : 0.0);
     }
   }
-  writeOut(0);
-  for (int32_T h = 1; h <= d.H; ++h) {
+  writeOut(0, first);
+  for (int32_T h = 1, slot = 1; h <= d.H; ++h, slot = slot == d.p ? 0 : slot + 1) {
     if (h == 1 || d.stepStride != 0) interleaveStep<W>(d, firstDate, h, coefficients);
     const int32_T lags = h < d.p ? h : d.p;
-    real_T* const target = blockOf(h);
-    for (int32_T c = 0; c < n; ++c) {
-      for (int32_T r = 0; r < n; ++r) {
-        Real sum = L::splat(0.0);
-        for (int32_T j = 0; j < lags; ++j) {
-          const real_T* x = blockOf(h - 1 - j) + int64_t(n) * c * W;
-          const real_T* row = coefficients + (block * j + r) * W;
-          for (int32_T k = 0; k < n; ++k) {
-            sum += L::load(row + int64_t(n) * k * W) * L::load(x + int64_t(k) * W);
-          }
-        }
-        L::store(target + (r + int64_t(n) * c) * W, sum);
-      }
+    real_T* const target = blockOf(slot);
+    const real_T* earlier[kMaxLagsInLanes];
+    for (int32_T j = 0; j < lags; ++j) {
+      const int32_T back = slot - 1 - j;
+      earlier[j] = blockOf(back < 0 ? back + d.p + 1 : back);
     }
-    writeOut(h);
+    switch (n) {
+      case 1: stepResponses<W, Isa, 1>(n, lags, coefficients, earlier, target); break;
+      case 2: stepResponses<W, Isa, 2>(n, lags, coefficients, earlier, target); break;
+      case 3: stepResponses<W, Isa, 3>(n, lags, coefficients, earlier, target); break;
+      case 4: stepResponses<W, Isa, 4>(n, lags, coefficients, earlier, target); break;
+      case 5: stepResponses<W, Isa, 5>(n, lags, coefficients, earlier, target); break;
+      case 6: stepResponses<W, Isa, 6>(n, lags, coefficients, earlier, target); break;
+      default: stepResponses<W, Isa, 0>(n, lags, coefficients, earlier, target); break;
+    }
+    writeOut(h, target);
     pollInterrupt(frame);
   }
 }
@@ -84,7 +132,7 @@ void propagateBatch(const CallFrame* frame, const DatedResponses& d, int32_T fir
 template <int W, class Isa>
 int32_T propagateBatches(const CallFrame* frame, const DatedResponses& d, real_T* Phi,
                          real_T* work, int64_t capacity) {
-  if (workLength(d.n, d.p, W) > capacity) return 0;
+  if (workLength(d.n, d.p, W) > capacity || d.p > kMaxLagsInLanes) return 0;
   int32_T done = 0;
   for (; done + W <= d.T; done += W) propagateBatch<W, Isa>(frame, d, done, Phi, work);
   return done;
