@@ -67,8 +67,11 @@ struct Lanes {
 #endif
     }
   }
-  static Real select(Mask m, Real yes, Real no) { return m ? yes : no; }
-  static Mask select(Mask m, Mask yes, Mask no) { return m ? yes : no; }
+  // Blends by bits, which every width lowers to whole-register operations.
+  static Mask select(Mask m, Mask yes, Mask no) { return (m & yes) | (~m & no); }
+  static Real select(Mask m, Real yes, Real no) {
+    return reinterpret_cast<Real>(select(m, reinterpret_cast<Mask>(yes), reinterpret_cast<Mask>(no)));
+  }
   static bool any(Mask m) {
     int64_t bits = 0;
     for (int q = 0; q < W; ++q) bits |= m[q];
