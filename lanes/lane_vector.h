@@ -67,9 +67,21 @@ struct Lanes {
 #endif
     }
   }
-  // Blends by bits, which every width lowers to whole-register operations.
-  static Mask select(Mask m, Mask yes, Mask no) { return (m & yes) | (~m & no); }
+  // One blend instruction where the target has registers of W doubles;
+  // blends by bits otherwise, which the halves of a register pair take
+  // whole (the element-wise select would be split lane by lane).
+  static constexpr bool kWholeRegisters =
+#ifdef __AVX512F__
+      true;
+#else
+      W == 4;
+#endif
+  static Mask select(Mask m, Mask yes, Mask no) {
+    if constexpr (kWholeRegisters) return m ? yes : no;
+    return (m & yes) | (~m & no);
+  }
   static Real select(Mask m, Real yes, Real no) {
+    if constexpr (kWholeRegisters) return m ? yes : no;
     return reinterpret_cast<Real>(select(m, reinterpret_cast<Mask>(yes), reinterpret_cast<Mask>(no)));
   }
   static bool any(Mask m) {
