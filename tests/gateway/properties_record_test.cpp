@@ -64,13 +64,14 @@ const char* const kRootsNames =
 // The routines the time-varying VAR stability modules call, each in its
 // tree file.
 const char* const kTvvarStabilityNames =
-    "readCoefficientLayout openPeriodModuli periodModulus companionWorkLength checkPeriodFinite "
-    "companionMaxModulus closePeriodModuli";
+    "readCoefficientLayout openPeriodModuli stopPeriodModuliAt periodModulus "
+    "companionLanesWorkLength selectedLanePath checkPeriodFinite companionMaxModuli "
+    "closePeriodModuli";
 
 // Those of the response modules and of the forecast module.
 const char* const kTvvarResponseNames =
     "readCoefficientLayout readHorizon readImpact sizeResponses propagateDatedResponses "
-    "propagateResponses";
+    "propagateDatesInLanes propagateResponses";
 const char* const kTvvarForecastNames = "readCoefficientLayout";
 
 struct ModuleRecord {
@@ -91,10 +92,10 @@ const ModuleRecord kModules[] = {
     {"tilmarn", 4, 3, 50, kTilmarnNames},
     {"vendrik", 5, 1, 36, kForecastNames},
     {"vendrikn", 5, 1, 36, kForecastNames},
-    {"tvvar_maxmod", 2, 2, 7, kTvvarStabilityNames, "tvvar/tvvar_maxmod.cpp"},
-    {"tvvar_stable", 3, 2, 7, kTvvarStabilityNames, "tvvar/tvvar_stable.cpp"},
-    {"tvvar_irf", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf.cpp"},
-    {"tvvar_irf_evolving", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf_evolving.cpp"},
+    {"tvvar_maxmod", 2, 2, 9, kTvvarStabilityNames, "tvvar/tvvar_maxmod.cpp"},
+    {"tvvar_stable", 3, 2, 9, kTvvarStabilityNames, "tvvar/tvvar_stable.cpp"},
+    {"tvvar_irf", 4, 1, 7, kTvvarResponseNames, "tvvar/tvvar_irf.cpp"},
+    {"tvvar_irf_evolving", 4, 1, 7, kTvvarResponseNames, "tvvar/tvvar_irf_evolving.cpp"},
     {"tvvar_forecast", 5, 1, 1, kTvvarForecastNames, "tvvar/tvvar_forecast.cpp"},
 };
 
@@ -102,7 +103,8 @@ const ModuleRecord kModules[] = {
 // file of the tree.
 bool isResolvedFile(const std::string& file, const ModuleRecord& module) {
   if (module.treeEntry != nullptr) {
-    return file.rfind("[ILXE]tvvar/", 0) == 0 || file.rfind("[ILXE]eigenvalues/", 0) == 0;
+    return file.rfind("[ILXE]tvvar/", 0) == 0 || file.rfind("[ILXE]eigenvalues/", 0) == 0 ||
+           file.rfind("[ILXE]lanes/", 0) == 0;
   }
   return file.rfind("[ILXE]$matlabroot$/toolbox/", 0) == 0 ||
          file.rfind("[ILXPE]$matlabroot$/toolbox/", 0) == 0;
