@@ -40,6 +40,19 @@ within_tolerance() {
     }'
 }
 
+# Runs the command after the label and compares what it prints with the
+# Linux build's default run of the call, which is in $work/linux.
+same_as_linux() {
+  local label=$1
+  shift
+  "$@" 2>&1 | tr -d '\r' >"$work/path"
+  if ! cmp -s "$work/linux" "$work/path"; then
+    echo "DIFFERENT $label: $module $(echo "${args[*]}" | cut -c1-70)..."
+    diff "$work/linux" "$work/path" | head -6
+    failures=$((failures + 1))
+  fi
+}
+
 octave_script=$work/calls.m
 echo "addpath('$octave_dir');" >"$octave_script"
 : >"$work/octave_expected"
@@ -81,23 +94,13 @@ while IFS= read -r line; do
   # widest it has, which the sweep then checks again.
   if [[ $module == tvvar_* ]]; then
     for path in scalar avx2 avx512; do
-      TVLAG_SIMD=$path "$linux/mexhost-run" --hex --nargout "$nargout" "$linux/${module}_mex.so" \
-        "${args[@]}" >"$work/path" 2>&1
-      if ! cmp -s "$work/linux" "$work/path"; then
-        echo "DIFFERENT on the $path lanes: $module $(echo "${args[*]}" | cut -c1-70)..."
-        diff "$work/linux" "$work/path" | head -6
-        failures=$((failures + 1))
-      fi
+      same_as_linux "on the $path lanes" env TVLAG_SIMD=$path "$linux/mexhost-run" --hex \
+        --nargout "$nargout" "$linux/${module}_mex.so" "${args[@]}"
     done
     for path in scalar avx512; do
-      TVLAG_SIMD=$path wine "$windows/mexhost-run.exe" --hex --nargout "$nargout" \
-        "$(windows_path "$windows/${module}_mex.mexw64")" "${args[@]}" 2>&1 | tr -d '\r' \
-        >"$work/path"
-      if ! cmp -s "$work/linux" "$work/path"; then
-        echo "DIFFERENT under Wine on the $path lanes: $module $(echo "${args[*]}" | cut -c1-70)..."
-        diff "$work/linux" "$work/path" | head -6
-        failures=$((failures + 1))
-      fi
+      same_as_linux "under Wine on the $path lanes" env TVLAG_SIMD=$path wine \
+        "$windows/mexhost-run.exe" --hex --nargout "$nargout" \
+        "$(windows_path "$windows/${module}_mex.mexw64")" "${args[@]}"
     done
   fi
   # Octave: the same call, its value printed as the driver's --hex does
