@@ -20,8 +20,8 @@ struct PeriodRun {
   int32_T p;
   int32_T periods;
   bool stopsAtBound;       // stop at the first period whose modulus is not below bound
-  real_T bound;            // (NaN included)
-  int64_t iterationLimit;  // 0: the scalar routine's
+  real_T bound;            // (a NaN modulus is not below it)
+  int64_t iterationLimit;  // 0: the scalar routine's; tests set others
   real_T* moduli;          // `periods` doubles: NaN where the iteration did not converge
   real_T* eigenvalues;     // null, or 2N doubles per period: the real parts, then the imaginary
 };
