@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
+#include "eigenvalues/hessenberg_qr_lanes/companion_max_moduli.h"
 #include "lapack.h"
 
 namespace bench {
@@ -49,6 +50,26 @@ class OwnCompanion {
  private:
   int n_, p_;
   std::vector<double> work_;
+};
+
+// The same routine for all periods at once on one lane path, with the
+// stability modules' early stop off.
+class LanesCompanion {
+ public:
+  LanesCompanion(int n, int p, int periods)
+      : n_(n), p_(p), moduli_(size_t(periods)), work_(size_t(companionLanesWorkLength(n, p))) {}
+  double sumOfModuli(LanePath path, const double* lags, LaneCounts* counts = nullptr) {
+    const PeriodRun run{lags, n_, p_, int32_T(moduli_.size()), false, 0.0, 0, moduli_.data(),
+                        nullptr};
+    companionMaxModuli(path, run, work_.data(), counts);
+    double sum = 0.0;
+    for (double m : moduli_) sum += m;
+    return sum;
+  }
+
+ private:
+  int n_, p_;
+  std::vector<double> moduli_, work_;
 };
 
 // dgeev without eigenvectors on the companion matrix, built in a

@@ -17,6 +17,8 @@
 #include "tvvar/tvvar_forecast.h"
 #include "tvvar/tvvar_irf.h"
 #include "tvvar/tvvar_irf_evolving.h"
+#include "lanes/lane_path.h"
+#include "tvvar/response_lanes/response_lane_paths.h"
 
 namespace {
 
@@ -169,6 +171,54 @@ void runPlainForecast(benchmark::State& state, Shape s) {
   }
 }
 
+// The response recursion of every date alone, as the kernels ran it
+// before dates went into lanes, and each lane path's batches: the same
+// bits (checked before timing).
+using LaneBatches = int32_T (*)(const CallFrame*, const DatedResponses&, real_T*, real_T*, int64_t);
+
+void runDatesAlone(benchmark::State& state, Shape s) {
+  const std::vector<double> A = coefficients(s.n, s.T);
+  const CallFrame root{nullptr, nullptr, nullptr};
+  const int64_t block = int64_t(s.n) * s.n, perDate = block * (s.H + 1);
+  std::vector<double> Phi(size_t(perDate * s.T));
+  for (auto _ : state) {
+    for (int t = 0; t < s.T; ++t) {
+      propagateResponses(&root, s.n, kLags, s.H, {A.data() + block * kLags * t, 0}, nullptr,
+                         Phi.data() + perDate * t);
+    }
+    benchmark::DoNotOptimize(Phi.data());
+  }
+}
+
+void runDatesInLanes(benchmark::State& state, Shape s, LanePath path, LaneBatches batches) {
+  if (!cpuRuns(path)) {
+    state.SkipWithError("the CPU lacks these lanes");
+    return;
+  }
+  const std::vector<double> A = coefficients(s.n, s.T);
+  const CallFrame root{nullptr, nullptr, nullptr};
+  const int64_t block = int64_t(s.n) * s.n, perDate = block * (s.H + 1);
+  const DatedResponses dates{s.n, kLags, s.H, s.T, A.data(), block * kLags, 0, nullptr, 0};
+  std::vector<double> Phi(size_t(perDate * s.T)), alone(Phi.size()), work(8192);
+  for (int t = 0; t < s.T; ++t) {
+    propagateResponses(&root, s.n, kLags, s.H, {A.data() + block * kLags * t, 0}, nullptr,
+                       alone.data() + perDate * t);
+  }
+  const auto run = [&] {
+    const int32_T done = batches(&root, dates, Phi.data(), work.data(), int64_t(work.size()));
+    for (int t = done; t < s.T; ++t) {
+      propagateResponses(&root, s.n, kLags, s.H, {A.data() + block * kLags * t, 0}, nullptr,
+                         Phi.data() + perDate * t);
+    }
+  };
+  run();
+  if (!sameBits(Phi, alone)) state.SkipWithError("the lanes' responses differ from one date's");
+  for (auto _ : state) {
+    run();
+    benchmark::DoNotOptimize(Phi.data());
+  }
+}
+
 std::string describe(const Shape& s, const char* dates) {
   return "n = " + std::to_string(s.n) + ", p = 2, H = " + std::to_string(s.H) + ", " + dates +
          std::to_string(s.T);
@@ -185,6 +235,26 @@ const bool registered = [] {
       benchmark::RegisterBenchmark(plain.c_str(), runPlainResponses, evolving, s)->UseRealTime();
       addComparison({word + " against the same products in a plain loop", describe(s, "T = "),
                      name, plain, "plain loop", 1.2});
+    }
+  }
+  {
+    const Shape s{3, 40, 200};
+    benchmark::RegisterBenchmark("responses-one-date-at-a-time/n3/H40", runDatesAlone, s)
+        ->UseRealTime();
+    const struct {
+      const char* name;
+      LanePath path;
+      LaneBatches batches;
+    } lanes[] = {{"responses-4-lanes-avx2/n3/H40", LanePath::kAvx2, propagateDatesInFourLanes},
+                 {"responses-8-lanes-as-avx2/n3/H40", LanePath::kEightOnAvx2,
+                  propagateDatesInEightOnAvx2Lanes},
+                 {"responses-8-lanes-avx512/n3/H40", LanePath::kAvx512, propagateDatesInEightLanes}};
+    for (const auto& lane : lanes) {
+      benchmark::RegisterBenchmark(lane.name, runDatesInLanes, s, lane.path, lane.batches)
+          ->UseRealTime();
+      addComparison({"the response recursion in vector lanes against one date at a time",
+                     describe(s, "T = ") + ", " + lane.name, lane.name,
+                     "responses-one-date-at-a-time/n3/H40", "one date at a time", 0.2});
     }
   }
   for (Shape s : {Shape{3, 0, 40}, Shape{3, 0, 400}, Shape{12, 0, 400}}) {

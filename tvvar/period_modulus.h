@@ -1,7 +1,9 @@
 // The largest eigenvalue modulus of one period's companion matrix after
 // another, as the stability kernels walk their periods: one work array for
 // every period, the finite check first, and one warning per call for the
-// periods whose eigenvalue iteration did not converge.
+// periods whose eigenvalue iteration did not converge. The moduli are
+// computed ahead, many periods at once in vector lanes
+// (companionMaxModuli), with the bits of one period at a time.
 #pragma once
 
 #include "runtime/storage/dyn_array.h"
@@ -11,8 +13,12 @@
 struct PeriodModuli {
   const emxDynArray_real_T* A;
   CoefficientLayout layout;
-  emxDynArray_real_T* work;  // companionWorkLength(n, p) doubles
+  emxDynArray_real_T* work;  // the lanes' work, then the moduli computed ahead
   bool warned;               // the non-convergence warning of this call is out
+  bool stopsAtBound;         // computing ahead stops at a period not below bound
+  real_T bound;
+  int32_T aheadFrom;  // work holds the moduli of periods aheadFrom..aheadEnd-1
+  int32_T aheadEnd;
 };
 
 // Creates the work array, registered in the scope open at `frame`; it
@@ -22,6 +28,11 @@ struct PeriodModuli {
 void openPeriodModuli(const CallFrame* frame, const emxDynArray_real_T* A,
                       const CoefficientLayout& layout, PeriodModuli& moduli);
 void closePeriodModuli(PeriodModuli& moduli);
+
+// The walk stops at the first period whose modulus is not below bound:
+// computing ahead stops there too, so that no more than one batch of lanes
+// is spent past it.
+void stopPeriodModuliAt(PeriodModuli& moduli, real_T bound);
 
 // Period t's largest eigenvalue modulus (t from 0), Inf when it lies
 // beyond the largest double; NaN when the iteration did not converge, with the warning "tvvar:NoConvergence" the first time

@@ -9,6 +9,7 @@
 
 #include "runtime/checks/checks.h"
 #include "tvvar/lag_product.h"
+#include "tvvar/response_lanes/response_lane_paths.h"
 
 void propagateResponses(const CallFrame* frame, int32_T n, int32_T p, int32_T H,
                         const ResponseSteps& steps, const real_T* impact, real_T* responses) {
@@ -34,7 +35,8 @@ void propagateResponses(const CallFrame* frame, int32_T n, int32_T p, int32_T H,
 
 void propagateDatedResponses(const CallFrame* frame, const DatedResponses& dates, real_T* Phi) {
   const int64_t perDate = int64_t(dates.n) * dates.n * (int64_t(dates.H) + 1);
-  for (int32_T t = 0; t < dates.T; ++t) {
+  // Whole batches of dates in vector lanes first, the rest one by one.
+  for (int32_T t = propagateDatesInLanes(frame, dates, Phi); t < dates.T; ++t) {
     const ResponseSteps steps{dates.firstStep + dates.dateStride * t, dates.stepStride};
     const real_T* impact =
         dates.impact == nullptr ? nullptr : dates.impact + dates.impactStride * t;

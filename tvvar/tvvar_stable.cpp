@@ -4,8 +4,8 @@
 // Arguments: A (read only, its layout checked by readCoefficientLayout),
 // p and bound. Results: ok and first. The walk stops at the first period
 // whose largest modulus is not below bound, NaN included (an iteration
-// that did not converge, warned), so the coefficients after it are never
-// read, not even for the finite check. Failures: the layout's errors,
+// that did not converge, warned); no more than one batch of lanes is
+// computed past it, and no coefficient beyond. Failures: the layout's errors,
 // "tvvar:InvalidBound" unless bound is finite and positive,
 // "tvvar:NonFiniteInput" for an Inf or NaN coefficient of a period the
 // walk reaches, the run-time's growth errors.
@@ -62,6 +62,7 @@ void tvvar_stable(const CallFrame* frame, const emxDynArray_real_T* A, real_T p,
   PeriodModuli moduli{};
   const CallFrame openFrame = nestedFrame(frame, &kOpenCall);
   openPeriodModuli(&openFrame, A, layout, moduli);
+  stopPeriodModuliAt(moduli, bound);
 
   *ok = 1.0;
   *first = 0.0;

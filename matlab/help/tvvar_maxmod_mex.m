@@ -53,6 +53,12 @@
 %   m < bound then holds exactly when TVVAR_STABLE_MEX would say 1. With no
 %   period (T = 0) mt is 1-by-0 and m is 0.
 %
+%   Several periods run at once in the CPU's vector lanes (AVX-512, AVX2 or
+%   none, chosen when the module runs), with the same results on each; the
+%   environment variable TVLAG_SIMD = scalar, avx2 or avx512 forces one. A
+%   forced path the CPU lacks runs the widest it has, with the warning
+%   tvvar:LanesUnavailable once per session.
+%
 %   Arguments
 %     A       real double array, n-by-(n*p)-by-T, or n-by-(n*p*T)
 %     p       real double scalar, the lag order (a positive whole number)

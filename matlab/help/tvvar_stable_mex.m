@@ -13,8 +13,10 @@
 %   instead of 1 (samplers also use bounds such as 0.999).
 %
 %   The periods are checked in time order and the call stops at the first
-%   that fails: a path whose k-th period is explosive costs about k periods,
-%   and nothing after period k is read (an Inf or NaN there goes unseen).
+%   that fails: a path whose k-th period is explosive costs about k periods
+%   (the periods are computed up to 8 at once in vector lanes, so at most 7
+%   more), and nothing after those is read (an Inf or NaN there goes
+%   unseen, and one among them is not reported).
 %   This is the check a Gibbs sampler makes on each draw of the coefficient
 %   path, rejecting the draw when ok is 0.
 %
@@ -43,6 +45,12 @@
 %   period is called explosive at every scale of its coefficients (see
 %   TVVAR_MAXMOD_MEX for the ends of the range). With no period (T = 0) ok
 %   is 1 and first is 0.
+%
+%   Several periods run at once in the CPU's vector lanes (AVX-512, AVX2 or
+%   none, chosen when the module runs), with the same results on each; the
+%   environment variable TVLAG_SIMD = scalar, avx2 or avx512 forces one. A
+%   forced path the CPU lacks runs the widest it has, with the warning
+%   tvvar:LanesUnavailable once per session.
 %
 %   Arguments
 %     A       real double array, n-by-(n*p)-by-T, or n-by-(n*p*T)

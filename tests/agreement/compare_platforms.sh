@@ -7,7 +7,8 @@
 # "exact" calls must print the same bits everywhere. "blas" calls (tilmarn,
 # s >= 2) must print the same bits when Linux uses Debian's reference BLAS,
 # as the Windows build's libmwblas does; with the installed BLAS they must
-# agree within 2^-40 of each output's largest magnitude.
+# agree within 2^-40 of each output's largest magnitude. The tvvar calls
+# run on every lane path as well (TVLAG_SIMD = scalar, avx2, avx512).
 set -u
 cases=$1 linux=$2 windows=$3 octave_dir=$4
 reference_blas=/usr/lib/x86_64-linux-gnu/blas  # libblas3, Debian's reference BLAS
@@ -37,6 +38,19 @@ within_tolerance() {
       if (bad) exit 1
       for (i = 1; i <= NR; i++) { d = a[i] - b[i]; if (d < 0) d = -d; if (d > big[out[i]] * 2^-40) exit 1 }
     }'
+}
+
+# Runs the command after the label and compares what it prints with the
+# Linux build's default run of the call, which is in $work/linux.
+same_as_linux() {
+  local label=$1
+  shift
+  "$@" 2>&1 | tr -d '\r' >"$work/path"
+  if ! cmp -s "$work/linux" "$work/path"; then
+    echo "DIFFERENT $label: $module $(echo "${args[*]}" | cut -c1-70)..."
+    diff "$work/linux" "$work/path" | head -6
+    failures=$((failures + 1))
+  fi
 }
 
 octave_script=$work/calls.m
@@ -74,6 +88,20 @@ while IFS= read -r line; do
     echo "DIFFERENT under Wine: $module $(echo "${args[*]}" | cut -c1-70)..."
     diff "$work/linux" "$work/wine" | head -6
     failures=$((failures + 1))
+  fi
+  # The tvvar modules on every lane path (TVLAG_SIMD), Linux and Windows:
+  # the same bits as the default path's. A path the CPU lacks runs the
+  # widest it has, which the sweep then checks again.
+  if [[ $module == tvvar_* ]]; then
+    for path in scalar avx2 avx512; do
+      same_as_linux "on the $path lanes" env TVLAG_SIMD=$path "$linux/mexhost-run" --hex \
+        --nargout "$nargout" "$linux/${module}_mex.so" "${args[@]}"
+    done
+    for path in scalar avx512; do
+      same_as_linux "under Wine on the $path lanes" env TVLAG_SIMD=$path wine \
+        "$windows/mexhost-run.exe" --hex --nargout "$nargout" \
+        "$(windows_path "$windows/${module}_mex.mexw64")" "${args[@]}"
+    done
   fi
   # Octave: the same call, its value printed as the driver's --hex does
   # (a failure as its identifier only).

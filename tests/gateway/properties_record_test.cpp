@@ -123,7 +123,7 @@ const ModuleRecord kModules[] = {
 bool isResolvedFile(const std::string& file, const ModuleRecord& module) {
   if (module.treeEntry != nullptr) {
     return file.rfind("[ILXE]tvvar/", 0) == 0 || file.rfind("[ILXE]eigenvalues/", 0) == 0 ||
-           file.rfind("[ILXE]statespace/", 0) == 0;
+           file.rfind("[ILXE]statespace/", 0) == 0 || file.rfind("[ILXE]lanes/", 0) == 0;
   }
   return file.rfind("[ILXE]$matlabroot$/toolbox/", 0) == 0 ||
          file.rfind("[ILXPE]$matlabroot$/toolbox/", 0) == 0;

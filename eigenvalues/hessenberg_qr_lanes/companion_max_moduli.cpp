@@ -1,0 +1,27 @@
+// companionMaxModuli: the path's routine; the work all paths need.
+#include "eigenvalues/hessenberg_qr_lanes/companion_max_moduli.h"
+
+#include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
+#include "eigenvalues/hessenberg_qr_lanes/lane_paths.h"
+#include "eigenvalues/hessenberg_qr_lanes/period_results.h"
+
+int64_t companionLanesWorkLength(int32_T n, int32_T p) {
+  constexpr int64_t kWidest = 8;
+  const int64_t order = static_cast<int64_t>(n) * p;
+  return kWidest * (order * order + 2 * order) + companionWorkLength(n, p) + 2 * order;
+}
+
+PeriodRunEnd companionMaxModuli(LanePath path, const PeriodRun& run, real_T* work,
+                                LaneCounts* counts) {
+  switch (path) {
+    case LanePath::kAvx2:
+      return maxModuliInFourLanes(run, work, counts);
+    case LanePath::kAvx512:
+      return maxModuliInEightLanes(run, work, counts);
+    case LanePath::kEightOnAvx2:
+      return maxModuliInEightLanesOnAvx2(run, work, counts);
+    case LanePath::kScalar:
+      break;
+  }
+  return maxModuliOnePeriodAtATime(run, work);
+}

@@ -1,0 +1,20 @@
+// The batched eigenvalue routines keep the W periods' Hessenberg matrices
+// interleaved: entry (i, j) of the period in lane q is
+// data[((i-1) + (j-1) * ld) * W + q], so one vector load reads the same
+// entry of every period. This view reads one lane of it.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/types.h"
+
+struct LaneEntries {
+  real_T* data;
+  int32_T ld;  // the order of every period's matrix
+  int32_T width;
+  int32_T lane;
+  // Entry (i, j), 1-based, of this lane's matrix.
+  real_T& operator()(int32_T i, int32_T j) const {
+    return data[((i - 1) + static_cast<int64_t>(j - 1) * ld) * width + lane];
+  }
+};

@@ -1,0 +1,46 @@
+// One lane of the batched double-shift QR iteration: the state of its
+// period between two double-shift steps, and the scalar steps that run
+// per lane (deflation, shifts, the step's starting row, the eigenvalues of
+// the blocks that split off). The steps are those of
+// hessenbergEigenvalues, in its order, so that a lane computes exactly
+// what the scalar routine computes for its period; only the bulge chase
+// between them runs in all lanes at once (chase_lanes.h).
+#pragma once
+
+#include <cstdint>
+
+#include "eigenvalues/hessenberg_qr_lanes/lane_layout.h"
+#include "runtime/types.h"
+
+struct LaneQrState {
+  int32_T order;           // N = n * p
+  int32_T ilo, ihi;        // the block left by the balancing
+  int32_T i, l;            // the active block: rows l..i
+  int32_T m;               // the row where the next double-shift step starts
+  int64_t its;             // iterations for the eigenvalue at row i so far
+  int64_t sinceDeflation;  // iterations since the last deflation
+  int64_t iterationLimit;
+  real_T smallNum;
+  real_T v[3];  // the first column of the next step's shift polynomial, scaled
+  real_T* wr;   // the period's eigenvalues, 0-based
+  real_T* wi;
+};
+
+enum class LaneStep { kChase, kConverged, kFailed };
+
+// Builds the companion matrix of the period `lags` (n x n*p) in `matrix`
+// (column-major, leading dimension N), balances it, stores the eigenvalues
+// the balancing isolated in wr, wi, reduces the rest to Hessenberg form
+// and clears the entries below the subdiagonal: what the scalar driver
+// does before its QR iteration, in its order. Sets up `state` for
+// advanceLane with the given iteration limit (0: the scalar driver's,
+// hessenbergIterationLimit). Returns false when no iteration is needed
+// (every eigenvalue is in wr, wi). `scratch` holds 2N doubles.
+bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterationLimit,
+                       real_T* matrix, real_T* scratch, LaneQrState& state);
+
+// Runs the scalar part of the lane's iteration from where it stopped up to
+// the next double-shift step (kChase: state.m and state.v describe it), or
+// to the end: kConverged with every eigenvalue in wr, wi, or kFailed when
+// an eigenvalue did not converge within the limit.
+LaneStep advanceLane(LaneQrState& state, const LaneEntries& h);

@@ -1,0 +1,55 @@
+// prepareLanePeriod: a period's companion matrix, balanced and reduced,
+// ready for the lane iteration.
+//
+// The same construction, balancing and reduction (the scalar routines
+// themselves) as companionEigenvalues, and the set-up that
+// hessenbergEigenvalues does before its first iteration. Cannot fail.
+#include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
+#include "eigenvalues/hessenberg_qr_lanes/lane_qr_state.h"
+
+bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterationLimit,
+                       real_T* matrix, real_T* scratch, LaneQrState& state) {
+  const int32_T order = n * p;
+  const OneBasedMatrix a{matrix, order};
+  for (int32_T j = 1; j <= order; ++j) {
+    real_T* column = a.column(j);
+    const real_T* lag = lags + static_cast<int64_t>(j - 1) * n - 1;
+    for (int32_T i = 1; i <= n; ++i) column[i] = lag[i];
+    for (int32_T i = n + 1; i <= order; ++i) column[i] = 0.0;
+    if (j + n <= order) column[j + n] = 1.0;
+  }
+
+  int32_T ilo = 1;
+  int32_T ihi = order;
+  balanceForEigenvalues(matrix, order, order, scratch, &ilo, &ihi);
+  for (int32_T i = 1; i <= order; ++i) {
+    if (i >= ilo && i <= ihi) continue;
+    state.wr[i - 1] = a(i, i);
+    state.wi[i - 1] = 0.0;
+  }
+  reduceToHessenberg(matrix, order, order, ilo, ihi, scratch);
+  if (ilo == ihi) {
+    state.wr[ilo - 1] = a(ilo, ilo);
+    state.wi[ilo - 1] = 0.0;
+  }
+  if (ilo >= ihi) return false;
+
+  for (int32_T j = ilo; j <= ihi - 3; ++j) {
+    a(j + 2, j) = 0.0;
+    a(j + 3, j) = 0.0;
+  }
+  if (ilo <= ihi - 2) a(ihi, ihi - 2) = 0.0;
+  const int32_T nh = ihi - ilo + 1;
+  constexpr real_T kSafeMin = 0x1p-1022;
+  constexpr real_T kUlp = 0x1p-52;
+  state.order = order;
+  state.ilo = ilo;
+  state.ihi = ihi;
+  state.i = ihi;
+  state.l = ilo;
+  state.its = 0;
+  state.sinceDeflation = 0;
+  state.iterationLimit = iterationLimit > 0 ? iterationLimit : hessenbergIterationLimit(nh);
+  state.smallNum = kSafeMin * (static_cast<real_T>(nh) / kUlp);
+  return true;
+}

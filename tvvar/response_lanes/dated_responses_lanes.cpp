@@ -1,0 +1,28 @@
+// propagateDatesInLanes: the lane path's batches of dates, with the work on
+// the stack: the interleaved coefficients and the last p + 1 response
+// blocks of a batch, which fit for the models these modules serve
+// (n^2 (2p + 1) W doubles; n = 3, p = 2 needs 360 with 8 lanes).
+#include "lanes/lane_path.h"
+#include "tvvar/response_lanes/response_lane_paths.h"
+
+namespace {
+
+constexpr int64_t kCapacity = 8192;
+
+}  // namespace
+
+int32_T propagateDatesInLanes(const CallFrame* frame, const DatedResponses& dates, real_T* Phi) {
+  real_T work[kCapacity];
+  bool fallback = false;
+  switch (selectedLanePath(&fallback)) {
+    case LanePath::kAvx2:
+      return propagateDatesInFourLanes(frame, dates, Phi, work, kCapacity);
+    case LanePath::kAvx512:
+      return propagateDatesInEightLanes(frame, dates, Phi, work, kCapacity);
+    case LanePath::kEightOnAvx2:
+      return propagateDatesInEightOnAvx2Lanes(frame, dates, Phi, work, kCapacity);
+    case LanePath::kScalar:
+      break;
+  }
+  return 0;
+}

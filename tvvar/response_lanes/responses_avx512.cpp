@@ -1,0 +1,12 @@
+// The 8-lane path, compiled for AVX-512 (and run only where the CPU has it).
+#include "tvvar/response_lanes/dated_responses_in_lanes.h"
+#include "tvvar/response_lanes/response_lane_paths.h"
+
+namespace {
+struct Isa {};
+}  // namespace
+
+int32_T propagateDatesInEightLanes(const CallFrame* frame, const DatedResponses& dates, real_T* Phi,
+                                   real_T* work, int64_t capacity) {
+  return response_lanes::propagateBatches<8, Isa>(frame, dates, Phi, work, capacity);
+}
