@@ -62,6 +62,15 @@ function(tvp_package_group target)
       endif()
       file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
       list(APPEND files ${relative})
+      # A source with options of its own (a vector-lane unit compiled for
+      # its instruction set) gets them on its object alone.
+      get_source_file_property(source_options ${source} DIRECTORY ${folder} COMPILE_OPTIONS)
+      if(source_options)
+        string(REGEX REPLACE "\\.cpp$" ".o" object ${relative})
+        list(JOIN source_options " " source_text)
+        set_property(GLOBAL APPEND_STRING PROPERTY TVP_PACKAGE_MAKE_LISTS
+          "obj/${target}/${object}: SOURCE_FLAGS := ${source_text}\n")
+      endif()
       set_property(GLOBAL APPEND PROPERTY TVP_PACKAGE_SOURCES ${relative})
     endif()
   endforeach()

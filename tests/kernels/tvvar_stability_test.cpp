@@ -98,7 +98,7 @@ TEST(TvvarStability, TheWalkStopsAtTheFirstFailingPeriod) {
   const RuntimeError error = captureError([&] { stable(A, 1, 1.5); });
   testing_support::expectError(
       error, {"tvvar:NonFiniteInput", "checkPeriodFinite", 30, 3,
-              {{"periodModulus", 20}, {"tvvar_stable", 29}}});
+              {{"periodModulus", 24}, {"tvvar_stable", 29}}});
 }
 
 // One period (n = 4, p = 1) whose eigenvalue iteration does not converge:
@@ -197,7 +197,7 @@ TEST(TvvarStability, FailuresNameTheKernelsRoutines) {
        {"tvvar:InvalidBound", "tvvar_stable", 32, 3, {}}},
       {"Inf coefficient", [&] { maxmod(InputRecord({0.5, 0.1, 0.2, INFINITY}, {2, 2}), 1); },
        {"tvvar:NonFiniteInput", "checkPeriodFinite", 30, 3,
-        {{"periodModulus", 20}, {"tvvar_maxmod", 29}}}},
+        {{"periodModulus", 24}, {"tvvar_maxmod", 29}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
