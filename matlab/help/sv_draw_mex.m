@@ -94,11 +94,16 @@
 %       positive definite: W, V0 and the mixture's variances are too far
 %       apart in scale for double precision.
 %     EMLRT:runTime:SizeOverflow
-%       Argument 'X' has N elements (R-by-C-by-T), more than the largest
-%       array of 2147483647 elements.
+%       Argument 'X' has N elements (R-by-C), more than the largest array
+%       of 2147483647 elements.
+%       The work length = N exceeds the largest extent 2147483647.
+%       (the draw's work holds about 2*n*n*T doubles)
 %     EMLRT:runTime:OutOfMemory
-%       Out of memory: growing h to N elements needs M MB, more than the A
-%       MB this process can still obtain.
+%       Out of memory: with an array grown to N elements (storage for S),
+%       the call's arrays and the host's copy of its results need M MB of
+%       address space, but the process's address-space limit leaves A MB.
+%       (or the like, naming the array and what the machine lacks: the
+%       work array holds about 2*n*n*T doubles)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       sv_draw_mex takes 7 to 9 inputs.
 %     EMLRT:runTime:TooManyOutputArguments
@@ -107,6 +112,7 @@
 %     EMLRT:runTime:InvalidArgument
 %       Argument 'X' must be a real double matrix; it is a ... (the message
 %       names the argument and what it is).
+%       Argument 'X' has N rows, more than the largest extent 2147483647.
 %     EMLRT:runTime:UserInterrupt
 %       Ctrl-C during the call.
 %

@@ -249,6 +249,38 @@ function [calls, limited] = call_table()
     'tvvar_forecast_mex', 'tvvar_forecast_mex(A2, 1, [], [1; 2], zeros(2, 2))'
     'tvvar_forecast_mex', 'tvvar_forecast_mex(A2, 1, [], [1; 2], {2})'
   }];
+  % sv_draw_mex: two series and three dates, one or two arguments changed
+  % from a valid call.
+  calls = [calls; {
+    'sv_draw_mex', sv_call(2, 'zeros(2, 2)')
+    'sv_draw_mex', sv_call(3, 'eye(3)')
+    'sv_draw_mex', sv_call(4, 'zeros(1, 2)')
+    'sv_draw_mex', sv_call(5, 'eye(3)')
+    'sv_draw_mex', sv_call(6, '0.5 + zeros(2, 2)')
+    'sv_draw_mex', sv_call(7, 'zeros(3, 3)')
+    'sv_draw_mex', sv_call(8, '[1 2]')
+    'sv_draw_mex', sv_call(8, '-1')
+    'sv_draw_mex', sv_call(9, '[7 10]')
+    'sv_draw_mex', sv_call(9, '8')
+    'sv_draw_mex', sv_call(1, '[1 Inf 1; 1 1 1]')
+    'sv_draw_mex', sv_call(2, '[0 0 0; 0 NaN 0]')
+    'sv_draw_mex', sv_call(4, '[0; -Inf]')
+    'sv_draw_mex', sv_call(7, '[0 0 NaN; 0 0 0]')
+    'sv_draw_mex', sv_call(1, '[1 0 1; 1 1 1]', 8, '0')
+    'sv_draw_mex', sv_call(6, '[0.5 0.5 0.5; 0.5 1.5 0.5]')
+    'sv_draw_mex', sv_call(3, '-eye(2)')
+    'sv_draw_mex', sv_call(5, '[1 2; 2 1]')
+    % One series whose covariances overflow in the filter's prediction.
+    'sv_draw_mex', 'sv_draw_mex(ones(1, 3), zeros(1, 3), 1e308, 0, 1e308, 0.5 + zeros(1, 3), zeros(1, 3))'
+    % 1000 series and 1100 dates: a work of about 2*n*n*T doubles passes
+    % the largest extent before it is obtained.
+    'sv_draw_mex', ['sv_draw_mex(zeros(1000, 1100), zeros(1000, 1100), zeros(1000), zeros(1000, 1), ', ...
+                    'zeros(1000), zeros(1000, 1100), zeros(1000, 1100))']
+    'sv_draw_mex', sv_call(1, 'zeros(2^31, 0)')
+    'sv_draw_mex', sv_call(1, '{1}')
+    'sv_draw_mex', 'sv_draw_mex(1, 1, 1)'
+    'sv_draw_mex', ['[a, b, c] = ', sv_call()]
+  }];
   limited = {
     'orvane_mex',       'orvane_mex(zeros(20000, 1) + 0.1, 20000)'
     'orvanen_mex',      'orvanen_mex(zeros(20000, 1) + 0.1, 20000)'
@@ -258,8 +290,23 @@ function [calls, limited] = call_table()
     'tvvar_stable_mex', 'tvvar_stable_mex(zeros(1, 20000), 20000)'
     'tvvar_irf_mex',    'tvvar_irf_mex(zeros(2, 2, 3), 1, 2^25)'
     'tvvar_irf_evolving_mex', 'tvvar_irf_evolving_mex(zeros(2, 2, 2^21 + 32), 1, 32, [])'
+    'sv_draw_mex', ['sv_draw_mex(ones(200, 5000), zeros(200, 5000), eye(200), zeros(200, 1), ', ...
+                    'eye(200), 0.5 + zeros(200, 5000), zeros(200, 5000))']
   };
   calls(:, 2) = strrep(calls(:, 2), 'A2', 'zeros(2, 2, 3)');
+end
+
+% A call of sv_draw_mex on two series and three dates, with argument k
+% given as the text that follows it (sv_call(8, '-1')); arguments left
+% out between are [].
+function call = sv_call(varargin)
+  args = {'ones(2, 3)', 'zeros(2, 3)', 'eye(2)', 'zeros(2, 1)', 'eye(2)', '0.5 + zeros(2, 3)', ...
+          'zeros(2, 3)'};
+  for k = 1:2:numel(varargin)
+    args{varargin{k}} = varargin{k + 1};
+  end
+  args(cellfun(@isempty, args)) = {'[]'};
+  call = ['sv_draw_mex(', strjoin(args, ', '), ')'];
 end
 
 % {module, start of a quoted line, why no test call reaches it}.
@@ -276,5 +323,6 @@ function lines = unreachable_lines()
     'vendrikn_mex', 'Out of memory', inputs
     'tvvar_forecast_mex', 'Argument ''X'' has N elements', inputs
     'tvvar_forecast_mex', 'Out of memory', inputs
+    'sv_draw_mex', 'Argument ''X'' has N elements', inputs
   };
 end
