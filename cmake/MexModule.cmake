@@ -22,22 +22,37 @@ endfunction()
 # (every module describes itself), emxEnsureCapacity and, for each element
 # type of its records (RECORDS: real_T, creal_T, int32_T), emxInit_<type>
 # and emxFree_<type>, with b_emxInit_<type> for real_T and creal_T, whose
-# records come as columns and as matrices; EXPORTS adds any further name.
+# records come as columns and as matrices; EXPORTS adds any further name
+# (the tree's own modules, whose records come one way only, list
+# emxInit_real_T and emxFree_real_T there) and may not repeat one of these.
 # A linker script keeps them on POSIX systems, a definition file lists them
 # on Windows. The global property TVP_KERNEL_<word> names the module's
 # kernel library, whose folder holds the kernel's header <word>.h.
 function(tvp_add_mex_module)
   cmake_parse_arguments(MOD "BLAS" "WORD;KERNEL" "EXPORTS;RECORDS" ${ARGN})
   set(name ${MOD_WORD}_mex)
-  list(APPEND MOD_EXPORTS mexFunction ${MOD_WORD}_initialize ${MOD_WORD}_terminate
-       ${MOD_WORD}_atexit ${MOD_WORD} emlrtMexFcnProperties emxEnsureCapacity)
+  set(exports mexFunction ${MOD_WORD}_initialize ${MOD_WORD}_terminate ${MOD_WORD}_atexit
+      ${MOD_WORD} emlrtMexFcnProperties emxEnsureCapacity)
   foreach(type IN LISTS MOD_RECORDS)
-    list(APPEND MOD_EXPORTS emxInit_${type} emxFree_${type})
+    if(NOT type MATCHES "^(real_T|creal_T|int32_T)$")
+      message(FATAL_ERROR "tvp_add_mex_module(WORD ${MOD_WORD}): RECORDS ${type} is none of "
+                          "real_T, creal_T, int32_T (docs/adding-a-module.md)")
+    endif()
+    list(APPEND exports emxInit_${type} emxFree_${type})
     if(type STREQUAL real_T OR type STREQUAL creal_T)
-      list(APPEND MOD_EXPORTS b_emxInit_${type})
+      list(APPEND exports b_emxInit_${type})
     endif()
   endforeach()
-  list(REMOVE_DUPLICATES MOD_EXPORTS)
+  # A name the rule adds, repeated under EXPORTS, would hide a change of
+  # the rule: say so instead of taking it twice.
+  foreach(extra IN LISTS MOD_EXPORTS)
+    if(extra IN_LIST exports)
+      message(FATAL_ERROR "tvp_add_mex_module(WORD ${MOD_WORD}): EXPORTS repeats ${extra}, which "
+                          "the rule adds itself; list under EXPORTS only the names the rule does "
+                          "not add (docs/adding-a-module.md)")
+    endif()
+  endforeach()
+  set(MOD_EXPORTS ${exports} ${MOD_EXPORTS})
   set_property(GLOBAL PROPERTY TVP_EXPORTS_${MOD_WORD} ${MOD_EXPORTS})
   set_property(GLOBAL PROPERTY TVP_KERNEL_${MOD_WORD} ${MOD_KERNEL})
   set_property(GLOBAL APPEND PROPERTY TVP_MODULES ${MOD_WORD})

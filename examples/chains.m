@@ -24,7 +24,15 @@ function results = chains(seeds, workers, settings)
 %
 %   See also TVLAG_GIBBS, TVLAG_SETTINGS.
 here = fileparts(mfilename('fullpath'));
-addpath(fullfile(here, '..', 'matlab'), '-end');
+% The sampler and its data: beside this file in the package and in the
+% MATLAB folder, in ../matlab and ../data in the source tree.
+sampler_folder = here;
+data_file = fullfile(here, 'us_inflation.csv');
+if ~exist(fullfile(here, 'tvlag_gibbs.m'), 'file')
+  sampler_folder = fullfile(here, '..', 'matlab');
+  data_file = fullfile(here, '..', 'data', 'us_inflation.csv');
+end
+addpath(sampler_folder, '-end');
 if nargin < 3
   settings = tvlag_settings();
 end
@@ -44,7 +52,7 @@ if nargin == 0
   return
 end
 
-infl = tvlag_read_inflation(fullfile(here, '..', 'data', 'us_inflation.csv'));
+infl = tvlag_read_inflation(data_file);
 one_chain = @(seed) tvlag_gibbs(infl, setfield(settings, 'seed', seed));
 octave = exist('OCTAVE_VERSION', 'builtin') ~= 0;
 
@@ -53,7 +61,7 @@ if ~isnumeric(workers)
   % session does: the same folders on every machine.
   folders = {fileparts(make_absolute_filename(which('orvane_mex'))), make_absolute_filename(here)};
   reval(sprintf('addpath(''%s'', ''%s''); addpath(''%s'', ''-end'');', folders{:}, ...
-                make_absolute_filename(fullfile(here, '..', 'matlab'))), workers);
+                make_absolute_filename(sampler_folder)), workers);
   results = netcellfun(workers, one_chain, num2cell(seeds), 'UniformOutput', false);
 elseif workers == 0
   results = cell(1, numel(seeds));

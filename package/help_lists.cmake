@@ -130,11 +130,11 @@ function(tvp_write_overview file title)
   file(WRITE ${file} "${text}${demos}")
 endfunction()
 
-# tvp_write_contents(<file> <title> <version> <help files and other .m
-# files...>): MATLAB's Contents.m of a folder, which help <folder> and ver
-# show: the modules (those with a usage line), the demos (*_demo.m) and
-# the demos' helpers.
-function(tvp_write_contents file title version)
+# tvp_write_contents(<file> <title> <version and date> <help files and
+# other .m files...>): MATLAB's Contents.m of a folder, which help <folder>
+# and ver show: the modules (those with a usage line), the demos
+# (*_demo.m) and the demos' helpers.
+function(tvp_write_contents file title version_and_date)
   set(sections modules demos helpers)
   set(heading_modules "Modules")
   set(heading_demos "Demos")
@@ -155,8 +155,7 @@ function(tvp_write_contents file title version)
     endif()
     string(APPEND lines_${section} "%   ${name} - ${summary}\n")
   endforeach()
-  string(TIMESTAMP today "%d-%b-%Y" UTC)
-  set(text "% ${title}\n% Version ${version} ${today}\n")
+  set(text "% ${title}\n% Version ${version_and_date}\n")
   foreach(section IN LISTS sections)
     if(lines_${section})
       string(APPEND text "%\n% ${heading_${section}}\n${lines_${section}}")

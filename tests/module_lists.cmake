@@ -59,13 +59,16 @@ expect_entry("Octave reliability modules" tests/reliability/octave/reliability_m
 expect_entry("agreement cases" tests/agreement/cases.txt "\\| ${WORD} \\|")
 expect_entry("properties-record test" tests/gateway/properties_record_test.cpp "\"${WORD}\"")
 expect_entry("error-words test" tests/gateway/error_words_test.cpp "\"${WORD}\"")
-expect_entry("help format test" tests/octave/test_help_format.m "'${WORD}_mex'")
-expect_entry("help examples test" tests/octave/test_help_examples.m "'${WORD}_mex'")
 expect_entry("help error-words test" tests/octave/test_help_error_words.m "'${WORD}'")
+expect_entry("concurrency test's kernels (kKernels)" tests/reliability/concurrency_test.cpp
+             "\\{\"${WORD}\", [0-9]")
+expect_entry("whole-call benchmark" bench/octave/whole_calls.m "make_case\\('${WORD}_mex'")
+expect_entry("package NEWS" package/NEWS "[^a-z_]${WORD}_mex ")
 expect_some("kernel test" tests/kernels/*_test.cpp "#include \"${kernel_folder}/${WORD}\\.h\"")
 expect_some("gateway test" tests/gateway/*_test.cpp "\"${WORD}\"")
 expect_some("Octave test" tests/octave/test_*.m "[^a-z_]${WORD}_mex\\(")
 
 if(missing)
-  message(FATAL_ERROR "module ${WORD} is missing from:${missing}")
+  message(FATAL_ERROR "module ${WORD} is missing from:${missing}\n"
+                      "docs/adding-a-module.md says what each entry holds.")
 endif()

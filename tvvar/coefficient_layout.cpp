@@ -28,9 +28,13 @@ constexpr ErrorSiteInfo kPeriodColumns = kReader.error(__LINE__, 3);
 constexpr ErrorSiteInfo kWholePeriods = kReader.error(__LINE__, 3);
 // Every coefficient of a period is finite.
 constexpr ErrorSiteInfo kFiniteCoefficients = kFinite.error(__LINE__, 3);
+// p is at most the largest extent.
+constexpr ErrorSiteInfo kLagOrderSize = kReader.error(__LINE__, 3);
 
 constexpr SiteWords kCoefficientLayoutSentences[] = {
     {&kLagOrder, "p = {p} must be a positive whole number: the number of lags of each period."},
+    {&kLagOrderSize,
+     "p = {p} is too large: the number of lags of each period may be at most 2147483647."},
     {&kNoRows,
      "A has no rows: it must hold one row per variable, A(:, :, t) = [A_1 ... A_p] for "
      "period t."},
@@ -50,6 +54,8 @@ constexpr SiteWords kCoefficientLayoutSentences[] = {
 
 constexpr IdentifiedMessage kLagOrderMessage = {"tvvar:InvalidLagOrder",
                                                 "The lag order p must be a whole number >= 1."};
+constexpr IdentifiedMessage kLagOrderSizeMessage = {
+    "tvvar:InvalidLagOrder", "The lag order p must be at most 2147483647."};
 constexpr IdentifiedMessage kPeriodColumnsMessage = {
     "tvvar:InvalidLayout", "Each period needs {1} columns; A(:, :, t) has {2}."};
 constexpr IdentifiedMessage kWholePeriodsMessage = {
@@ -84,9 +90,10 @@ int layoutCallValues(const emxDynArray_real_T* A, real_T p, CallValue* values) {
 
 CoefficientLayout readCoefficientLayout(const CallFrame* frame, const emxDynArray_real_T* A,
                                         real_T p) {
-  if (!(p >= 1.0) || !isInt32Whole(p)) {
+  if (!(p >= 1.0) || muDoubleScalarIsInf(p) || muDoubleScalarFloor(p) != p) {
     raiseIdentifiedError(frame, &kLagOrder, kLagOrderMessage, 0);
   }
+  if (p > kLargestExtent) raiseIdentifiedError(frame, &kLagOrderSize, kLagOrderSizeMessage, 0);
   CoefficientLayout layout{};
   layout.n = extentOf(A, 0);
   layout.p = int32_T(p);

@@ -15,7 +15,7 @@ struct CoefficientLayout {
 
 // Reads n, p and T from A's extents (a record of 2 or more extents) and p.
 // Ends the call with "tvvar:InvalidLagOrder" unless p is a whole number
-// of at least 1; with "tvvar:InvalidLayout" when A has no row, or its
+// from 1 to 2147483647 (the message says which bound it passed); with "tvvar:InvalidLayout" when A has no row, or its
 // columns are not whole periods of n * p (a 3-D A must have exactly n * p
 // columns); with "EMLRT:runTime:SizeOverflow" when n * p passes
 // 2147483647. `frame` is the kernel's frame for the call of the reader.

@@ -16,6 +16,9 @@ constexpr const char* kPath = "tvvar/period_modulus.cpp";
 constexpr SiteSource kOpen{"openPeriodModuli", kPath};
 constexpr SiteSource kPeriod{"periodModulus", kPath};
 
+// The call of the finite check of a period.
+constexpr CallSiteInfo kFiniteCall = kPeriod.call(__LINE__);
+
 // The work array of the eigenvalue routines: created, then grown once.
 constexpr ErrorSiteInfo kWorkCreation = kOpen.error(__LINE__, 3);
 constexpr ErrorSiteInfo kWorkGrowth = kOpen.error(__LINE__, 3);
@@ -60,9 +63,6 @@ void closePeriodModuli(PeriodModuli& moduli) { emxFree_real_T(&moduli.work); }
 real_T periodModulus(const CallFrame* frame, PeriodModuli& moduli, int32_T t) {
   const CoefficientLayout& layout = moduli.layout;
   const real_T* lags = periodLags(moduli.A, layout, t);
-  // The call site record names the next line, which makes the frame of
-  // its call.
-  static constexpr CallSiteInfo kFiniteCall = kPeriod.call(__LINE__ + 1);
   const CallFrame finiteFrame = nestedFrame(frame, &kFiniteCall);
   checkPeriodFinite(&finiteFrame, lags, layout, t);
   const real_T modulus = companionMaxModulus(lags, layout.n, layout.p, moduli.work->data);

@@ -23,8 +23,8 @@ void openPeriodModuli(const CallFrame* frame, const emxDynArray_real_T* A,
                       const CoefficientLayout& layout, PeriodModuli& moduli);
 void closePeriodModuli(PeriodModuli& moduli);
 
-// Period t's largest eigenvalue modulus (t from 0); NaN when the iteration
-// did not converge, with the warning "tvvar:NoConvergence" the first time
+// Period t's largest eigenvalue modulus (t from 0), Inf when it lies
+// beyond the largest double; NaN when the iteration did not converge, with the warning "tvvar:NoConvergence" the first time
 // in the call. Ends the call with "tvvar:NonFiniteInput" for an Inf or NaN
 // coefficient of the period.
 real_T periodModulus(const CallFrame* frame, PeriodModuli& moduli, int32_T t);

@@ -1,3 +1,8 @@
+// propagateResponses and propagateDatedResponses: the response recursion
+// of one date, and of every date one after the other, in the order of
+// summation tvvar/response_recursion.h states. They check nothing (their
+// callers have read the shapes) and poll for an interrupt after each
+// horizon.
 #include "tvvar/response_recursion.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// readHorizon, readImpact and sizeResponses: the checks of H and S the
+// two response kernels share, and the sizing of Phi, each failing site
+// with its sentence in the caller's terms.
 #include "tvvar/response_shape.h"
 
 #include "runtime/checks/checks.h"
@@ -44,7 +47,8 @@ constexpr SiteWords kWords[] = {
 const SiteWordsTable kResponseShapeWords = wordsTable(kWords);
 
 int32_T readHorizon(const CallFrame* frame, real_T H) {
-  checkNonNegative(H, kHorizonSign, frame);
+  // NaN is not negative: the whole-number check reports it.
+  if (!std::isnan(H)) checkNonNegative(H, kHorizonSign, frame);
   const int32_T count = checkInteger(H, kHorizonValue, frame);
   checkExtent(H + 1.0, kHorizonExtent, frame, "count H + 1");
   return count;
@@ -74,5 +78,5 @@ void sizeResponses(const CallFrame* frame, emxDynArray_real_T* Phi, int32_T n, i
   const int32_T oldNumel = numel(Phi);
   const int32_T extents[4] = {n, n, H + 1, T};
   for (int32_T k = 0; k < 4; ++k) Phi->size[k] = extents[k];
-  if (!fitsCapacity(Phi)) ensureCapacity(frame, Phi, oldNumel, &kResultGrowth, "Phi");
+  ensureCapacity(frame, Phi, oldNumel, &kResultGrowth, "Phi", Growth::Exact);
 }

@@ -19,7 +19,8 @@ struct ImpactMatrices {
 ImpactMatrices readImpact(const CallFrame* frame, const emxDynArray_real_T* S, int32_T n,
                           int32_T T);
 
-// Gives Phi the extents n x n x (H + 1) x T and storage for them.
+// Gives Phi the extents n x n x (H + 1) x T and storage of exactly their
+// element count (none when it is 0).
 void sizeResponses(const CallFrame* frame, emxDynArray_real_T* Phi, int32_T n, int32_T H,
                    int32_T T);
 

@@ -1,3 +1,8 @@
+// tvvar_forecast: one simulated path of a time-varying VAR, the steps in
+// the order tvvar/tvvar_forecast.h states. The checks of A and p come
+// first (readCoefficientLayout), then the shapes of c, Ylast and U, worded
+// with the call's n, p and H; the path grows to n x H and each step adds
+// its lag sums, intercept and shock.
 #include "tvvar/tvvar_forecast.h"
 
 #include "runtime/checks/checks.h"
@@ -10,6 +15,8 @@
 namespace {
 
 constexpr SiteSource kSource{"tvvar_forecast", "tvvar/tvvar_forecast.cpp"};
+
+// The call of the layout reader.
 constexpr CallSiteInfo kLayoutCall = kSource.call(__LINE__);
 
 // c is [] or n x H, Ylast n x p, U n x H; the path's storage.
@@ -84,6 +91,6 @@ void tvvar_forecast(const CallFrame* frame, const emxDynArray_real_T* A, real_T 
   if (!isNone(c)) checkSizeEqND(c->size, steps, kInterceptShape, frame);
   checkSizeEqND(Ylast->size, lags, kHistoryShape, frame);
   checkSizeEqND(U->size, steps, kShockShape, frame);
-  resize2D(frame, Y, layout.n, layout.periods, &kPathGrowth, "Y");
+  resizeExactly2D(frame, Y, layout.n, layout.periods, &kPathGrowth, "Y");
   simulatePath(frame, layout, A, isNone(c) ? nullptr : c->data, Ylast->data, U->data, Y->data);
 }

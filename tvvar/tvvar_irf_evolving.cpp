@@ -4,8 +4,7 @@
 #include "runtime/errors/identified_errors.h"
 #include "runtime/errors/site_records.h"
 #include "runtime/errors/site_words.h"
-#include "tvvar/coefficient_layout.h"
-#include "tvvar/response_recursion.h"
+#include "tvvar/response_kernel_steps.h"
 #include "tvvar/response_shape.h"
 
 namespace {
@@ -17,6 +16,7 @@ constexpr CallSiteInfo kLayoutCall = kSource.call(__LINE__);
 constexpr CallSiteInfo kHorizonCall = kSource.call(__LINE__);
 constexpr CallSiteInfo kImpactCall = kSource.call(__LINE__);
 constexpr CallSiteInfo kSizeCall = kSource.call(__LINE__);
+constexpr ResponseCallSites kSites{&kLayoutCall, &kHorizonCall, &kImpactCall, &kSizeCall};
 
 // A holds the H periods after the sample: T = size(A, 3) - H >= 0.
 constexpr ValueSiteInfo kSampleSign = kSource.nonNegative(__LINE__, 3);
@@ -35,29 +35,18 @@ const SiteWordsTable* const kTables[] = {&kEvolvingWords, &kCoefficientLayoutWor
 void tvvar_irf_evolving(const CallFrame* frame, const emxDynArray_real_T* A, real_T p, real_T H,
                         const emxDynArray_real_T* S, emxDynArray_real_T* Phi) {
   CallWords words{moduleWords(kTables), {}};
-  int named = layoutCallValues(A, p, words.values);
-  words.values[named++] = {"H", H};
+  int named = responseCallValues(A, p, H, words.values);
   const CallWordsScope described(frame, words);
-
-  const CallFrame layoutFrame = nestedFrame(frame, &kLayoutCall);
-  const CoefficientLayout layout = readCoefficientLayout(&layoutFrame, A, p);
-  const CallFrame horizonFrame = nestedFrame(frame, &kHorizonCall);
-  const int32_T horizon = readHorizon(&horizonFrame, H);
-  const int32_T T = layout.periods - horizon;
+  const ResponseArguments arguments = readResponseArguments(frame, kSites, A, p, H);
+  const CoefficientLayout& layout = arguments.layout;
+  const int32_T T = layout.periods - arguments.horizon;
   words.values[named++] = {"n", real_T(layout.n)};
   words.values[named++] = {"T", real_T(T)};
   words.values[named++] = {"T + H", real_T(layout.periods)};
   checkNonNegative(real_T(T), kSampleSign, frame);
 
-  const CallFrame impactFrame = nestedFrame(frame, &kImpactCall);
-  const ImpactMatrices impact = readImpact(&impactFrame, S, layout.n, T);
-  const CallFrame sizeFrame = nestedFrame(frame, &kSizeCall);
-  sizeResponses(&sizeFrame, Phi, layout.n, horizon, T);
-
   // Step h of date t reads period t + h: date 1's first step is period 2.
   const int64_t period = int64_t(layout.n) * layout.periodColumns;
   const real_T* firstStep = T > 0 ? A->data + period : A->data;
-  const DatedResponses dates{layout.n, layout.p, horizon,      T,           firstStep,
-                             period,   period,   impact.first, impact.stride};
-  propagateDatedResponses(frame, dates, Phi->data);
+  respondAtEveryDate(frame, kSites, arguments, {T, firstStep, period, period}, S, Phi);
 }

@@ -2,8 +2,8 @@
 // matrix, and the largest of them.
 //
 // Arguments: A (read only, its layout checked by readCoefficientLayout)
-// and p. Results: mt, 1 x T, grown here; m. NaN in mt (a period whose
-// iteration did not converge, warned once) makes m NaN, so that m < bound
+// and p. Results: mt, 1 x T, given storage of exactly its size; m. NaN in
+// mt (a period that did not converge, warned once) makes m NaN: m < bound
 // holds exactly when every period is below the bound, as tvvar_stable
 // decides it. Failures: the layout's errors, "tvvar:NonFiniteInput" for
 // an Inf or NaN coefficient, the run-time's growth errors.
@@ -21,6 +21,12 @@
 namespace {
 
 constexpr SiteSource kMaxmod{"tvvar_maxmod", "tvvar/tvvar_maxmod.cpp"};
+
+// The calls of the layout reader, the per-period step's opening and the
+// step itself, in the kernel's order.
+constexpr CallSiteInfo kLayoutCall = kMaxmod.call(__LINE__);
+constexpr CallSiteInfo kOpenCall = kMaxmod.call(__LINE__);
+constexpr CallSiteInfo kPeriodCall = kMaxmod.call(__LINE__);
 
 // mt grows to 1 x T.
 constexpr ErrorSiteInfo kResultGrowth = kMaxmod.error(__LINE__, 3);
@@ -42,20 +48,15 @@ void tvvar_maxmod(const CallFrame* frame, const emxDynArray_real_T* A, real_T p,
   layoutCallValues(A, p, words.values);
   const CallWordsScope described(frame, words);
 
-  // Each call site record names the next line, which makes the frame of
-  // its call.
-  static constexpr CallSiteInfo kLayoutCall = kMaxmod.call(__LINE__ + 1);
   const CallFrame layoutFrame = nestedFrame(frame, &kLayoutCall);
   const CoefficientLayout layout = readCoefficientLayout(&layoutFrame, A, p);
   PeriodModuli moduli{};
-  static constexpr CallSiteInfo kOpenCall = kMaxmod.call(__LINE__ + 1);
   const CallFrame openFrame = nestedFrame(frame, &kOpenCall);
   openPeriodModuli(&openFrame, A, layout, moduli);
-  resize2D(frame, mt, 1, layout.periods, &kResultGrowth);
+  resizeExactly2D(frame, mt, 1, layout.periods, &kResultGrowth);
 
   real_T largest = 0.0;
   bool converged = true;
-  static constexpr CallSiteInfo kPeriodCall = kMaxmod.call(__LINE__ + 1);
   const CallFrame periodFrame = nestedFrame(frame, &kPeriodCall);
   for (int32_T t = 0; t < layout.periods; ++t) {
     const real_T modulus = periodModulus(&periodFrame, moduli, t);

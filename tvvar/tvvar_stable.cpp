@@ -22,6 +22,12 @@ namespace {
 
 constexpr SiteSource kStable{"tvvar_stable", "tvvar/tvvar_stable.cpp"};
 
+// The calls of the layout reader, the per-period step's opening and the
+// step itself, in the kernel's order.
+constexpr CallSiteInfo kLayoutCall = kStable.call(__LINE__);
+constexpr CallSiteInfo kOpenCall = kStable.call(__LINE__);
+constexpr CallSiteInfo kPeriodCall = kStable.call(__LINE__);
+
 // bound is finite and positive.
 constexpr ErrorSiteInfo kBoundValue = kStable.error(__LINE__, 3);
 
@@ -48,22 +54,17 @@ void tvvar_stable(const CallFrame* frame, const emxDynArray_real_T* A, real_T p,
   words.values[count] = {"bound", bound};
   const CallWordsScope described(frame, words);
 
-  // Each call site record names the next line, which makes the frame of
-  // its call.
-  static constexpr CallSiteInfo kLayoutCall = kStable.call(__LINE__ + 1);
   const CallFrame layoutFrame = nestedFrame(frame, &kLayoutCall);
   const CoefficientLayout layout = readCoefficientLayout(&layoutFrame, A, p);
   if (!(bound > 0.0) || muDoubleScalarIsInf(bound)) {
     raiseIdentifiedError(frame, &kBoundValue, kBoundMessage, 0);
   }
   PeriodModuli moduli{};
-  static constexpr CallSiteInfo kOpenCall = kStable.call(__LINE__ + 1);
   const CallFrame openFrame = nestedFrame(frame, &kOpenCall);
   openPeriodModuli(&openFrame, A, layout, moduli);
 
   *ok = 1.0;
   *first = 0.0;
-  static constexpr CallSiteInfo kPeriodCall = kStable.call(__LINE__ + 1);
   const CallFrame periodFrame = nestedFrame(frame, &kPeriodCall);
   for (int32_T t = 0; t < layout.periods; ++t) {
     if (!(periodModulus(&periodFrame, moduli, t) < bound)) {

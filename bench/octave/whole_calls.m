@@ -121,6 +121,14 @@ function cases = interpreted_cases()
                              @() column(tvvar_forecast_interpreted(A(:, :, 1:steps), p, c, Ylast, U)), ...
                              @() column(plain_tvvar_mex(A(:, :, 1:steps), p, c, Ylast, U)), plain, 0.8);
 
+  % The draw of a TVP-VAR's coefficient path at the demo's size: n = 3,
+  % p = 2, k = 21 coefficients, T = 162 quarters.
+  [Yp, Xp, Sp, Qp, b0p, P0p, Zp] = path_model(3, 2, 162);
+  cases{end + 1} = make_case('tvp_draw_path_mex', 'tvp_draw_path_mex, n = 3, p = 2, k = 21, T = 162', ...
+                             @() column(tvp_draw_path_mex(Yp, Xp, Sp, Qp, b0p, P0p, Zp)), ...
+                             @() column(tvp_draw_path_interpreted(Yp, Xp, Sp, Qp, b0p, P0p, Zp)));
+  cases{end}.target = 10;
+
   % A time-varying VAR's path as a sampler draws it: n = 3 variables, p = 2
   % lags, T = 200 quarters, every period stable.
   % The interpreted loop spends much of its time in eig's own compiled
@@ -166,6 +174,20 @@ function rows = early_stop_rows()
                         'the stable path of 200 periods', format_seconds(whole), whole / early, ...
                         ternary(k > 1, 0.5 * 200 / k, NaN), true};
   end
+end
+
+% A VAR(p) in n variables over T dates as the path's draw sees it: X_t =
+% kron(I_n, [1, y_{t-1}', ..., y_{t-p}']), a slow drift Q, standard normals Z.
+function [Y, X, Sigma, Q, b0, P0, Z] = path_model(n, p, T)
+  k = n * (1 + n * p);
+  y = 0.3 * randn(n, T + p);
+  X = zeros(n, k, T);
+  for t = 1:T
+    X(:, :, t) = kron(eye(n), [1, reshape(y(:, t + p - 1:-1:t), 1, [])]);
+  end
+  Y = y(:, p + 1:end);
+  Sigma = 0.5 * eye(n); Q = 1e-4 * eye(k); b0 = zeros(k, 1); P0 = 4 * eye(k);
+  Z = randn(k, T);
 end
 
 % A case may name a ceiling: a call that does only the part of the job no

@@ -14,6 +14,7 @@
 // eigenvalues are those of the original matrix to the last bit, whatever
 // the coefficients' magnitudes. `scale` keeps each index's accumulated f.
 // Cannot fail for finite entries.
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -37,39 +38,40 @@ void exchange(const OneBasedMatrix& a, int32_T order, int32_T j, int32_T m, int3
   for (int32_T i = first; i <= order; ++i) std::swap(a(j, i), a(m, i));
 }
 
+enum class Line { Row, Column };
+
+// The first index j of from, from + step, ... up to `to` whose row (or
+// column) has no nonzero entry off the diagonal in positions first..last;
+// 0 when there is none. The row search and the column search differ only
+// in these arguments.
+int32_T findIsolating(const OneBasedMatrix& a, Line line, int32_T from, int32_T to, int32_T step,
+                      int32_T first, int32_T last) {
+  for (int32_T j = from; step > 0 ? j <= to : j >= to; j += step) {
+    bool isolated = true;
+    for (int32_T i = first; i <= last && isolated; ++i) {
+      isolated = i == j || (line == Line::Row ? a(j, i) : a(i, j)) == 0.0;
+    }
+    if (isolated) return j;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scale, int32_T* ilo,
                            int32_T* ihi) {
+  assert(order >= 0 && order <= ld);
   const OneBasedMatrix a{data, ld};
   int32_T k = 1;
   int32_T l = order;
 
-  // Rows isolating an eigenvalue go to the bottom.
-  for (bool found = true; found && l > 1;) {
-    found = false;
-    for (int32_T j = l; j >= 1 && !found; --j) {
-      bool isolated = true;
-      for (int32_T i = 1; i <= l && isolated; ++i) isolated = i == j || a(j, i) == 0.0;
-      if (isolated) {
-        exchange(a, order, j, l, k, l);
-        --l;
-        found = true;
-      }
-    }
+  // Rows isolating an eigenvalue go to the bottom, searched from the last
+  // row of the block up; then columns to the left, from its first column on.
+  for (int32_T j; l > 1 && (j = findIsolating(a, Line::Row, l, 1, -1, 1, l)) != 0; --l) {
+    exchange(a, order, j, l, k, l);
   }
-  // Columns isolating an eigenvalue go to the left.
-  for (bool found = true; found && k < l;) {
-    found = false;
-    for (int32_T j = k; j <= l && !found; ++j) {
-      bool isolated = true;
-      for (int32_T i = k; i <= l && isolated; ++i) isolated = i == j || a(i, j) == 0.0;
-      if (isolated) {
-        exchange(a, order, j, k, k, l);
-        ++k;
-        found = true;
-      }
-    }
+  for (int32_T j; k < l && (j = findIsolating(a, Line::Column, k, l, 1, k, l)) != 0; ++k) {
+    exchange(a, order, j, k, k, l);
   }
   *ilo = k;
   *ihi = l;

@@ -1,38 +1,41 @@
 // companionEigenvalues: all eigenvalues of one period's companion matrix.
 //
-// Writes the companion matrix of order N = n * p into the front of `work`
-// ([A_1 ... A_p] on top, the identity of order N - n below, left-aligned,
-// zeros elsewhere), balances it, reduces the block left by the balancing to
-// Hessenberg form and runs the double-shift QR iteration on it with the
-// limit of 30 iterations per row (over at least ten rows). The entries
-// isolated by the balancing are eigenvalues as they stand. Returns the
-// iteration's verdict: false when it did not converge.
+// The matrix is scaled into range by companionScaling, its eigenvalues
+// found by scaledCompanionEigenvalues and scaled back, each part rounded
+// once: a part beyond the largest double becomes Inf.
 #include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
 
-#include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+
+#include "eigenvalues/hessenberg_qr/companion_scaling.h"
+
+namespace {
+
+// The precondition the debug builds assert: the iteration need not
+// converge on Inf or NaN.
+[[maybe_unused]] bool allFinite(const real_T* x, int64_t count) {
+  for (int64_t k = 0; k < count; ++k) {
+    if (!std::isfinite(x[k])) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool companionEigenvalues(const real_T* lags, int32_T n, int32_T p, real_T* work, real_T* wr,
                           real_T* wi) {
+  assert(n >= 1 && p >= 1 && static_cast<int64_t>(n) * p <= INT32_MAX);
+  assert(allFinite(lags, static_cast<int64_t>(n) * n * p));
   const int32_T order = n * p;
-  const int64_t ld = order;
-  real_T* const a = work;
-  real_T* const scratch = work + ld * ld;
-  for (int32_T j = 0; j < order; ++j) {
-    real_T* column = a + j * ld;
-    const real_T* lag = lags + static_cast<int64_t>(j) * n;
-    for (int32_T i = 0; i < n; ++i) column[i] = lag[i];
-    for (int32_T i = n; i < order; ++i) column[i] = 0.0;
-    if (j + n < order) column[j + n] = 1.0;
+  const CompanionScaling scaling = companionScaling(lags, static_cast<int64_t>(n) * order);
+  if (!scaledCompanionEigenvalues(lags, n, p, scaling, work, wr, wi)) return false;
+  if (scaling.inverse != 1.0) {
+    for (int32_T k = 0; k < order; ++k) {
+      wr[k] *= scaling.inverse;
+      wi[k] *= scaling.inverse;
+    }
   }
-
-  int32_T ilo = 1;
-  int32_T ihi = order;
-  balanceForEigenvalues(a, order, order, scratch, &ilo, &ihi);
-  for (int32_T i = 1; i <= order; ++i) {
-    if (i >= ilo && i <= ihi) continue;
-    wr[i - 1] = a[(i - 1) + (i - 1) * ld];
-    wi[i - 1] = 0.0;
-  }
-  reduceToHessenberg(a, order, order, ilo, ihi, scratch);
-  return hessenbergEigenvalues(a, order, ilo, ihi, wr, wi, hessenbergIterationLimit(ihi - ilo + 1));
+  return true;
 }

@@ -6,7 +6,11 @@
 // there. Cannot fail for n, p >= 1 whose order fits an int32_T.
 #include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
 
+#include <cassert>
+#include <cstdint>
+
 int64_t companionWorkLength(int32_T n, int32_T p) {
   const int64_t order = static_cast<int64_t>(n) * p;
+  assert(n >= 1 && p >= 1 && order <= INT32_MAX);
   return order * order + 4 * order;
 }

@@ -4,7 +4,8 @@
 // The active block l..i starts as ilo..ihi. Each iteration first looks,
 // from the bottom up, for a negligible subdiagonal entry h(k, k-1) (at most
 // the safe minimum scaled by the order over the precision, or small beside
-// its neighbours by the conservative test of Ahues and Kressner) and sets
+// its neighbours by the conservative test of Ahues and Tisseur, LAPACK
+// Working Note 122) and sets
 // it to zero, so that l = k. When a 1 x 1 or 2 x 2 block has split off at
 // the bottom its eigenvalues are stored (the 2 x 2 one standardised by
 // standardizeSchurBlock) and the iteration goes on above it. Otherwise a
@@ -17,6 +18,7 @@
 // reflector is applied to the active block only, as eigenvalues alone are
 // wanted. Returns false when an eigenvalue has not converged after
 // `iterationLimit` + 1 iterations; wr, wi then hold only those found.
+#include <cassert>
 #include <cmath>
 
 #include "eigenvalues/hessenberg_qr/householder_reflector.h"
@@ -83,6 +85,7 @@ Shifts shiftsOf(real_T h11, real_T h12, real_T h21, real_T h22) {
 
 bool hessenbergEigenvalues(real_T* data, int32_T ld, int32_T ilo, int32_T ihi, real_T* wrOut,
                            real_T* wiOut, int64_t iterationLimit) {
+  assert(ilo >= 1 && ihi <= ld && ilo <= ihi + 1 && iterationLimit >= 0);
   const OneBasedMatrix h{data, ld};
   real_T* const wr = wrOut - 1;
   real_T* const wi = wiOut - 1;

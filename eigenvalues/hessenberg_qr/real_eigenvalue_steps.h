@@ -1,10 +1,30 @@
 // The steps of the real nonsymmetric eigenvalue routines, on column-major
 // N x N matrices with leading dimension ld. Indices are 1-based, as in the
-// published algorithms they follow; ilo..ihi is the block left after
-// balancing, whose eigenvalues are those of the matrix apart from the
-// diagonal entries outside it.
+// routines they follow; ilo..ihi is the block left after balancing, whose
+// eigenvalues are those of the matrix apart from the diagonal entries
+// outside it.
+//
+// What each step follows, for eigenvalues only (no Schur vectors):
+// - balanceForEigenvalues: the balancing of Parlett and Reinsch ("Balancing
+//   a matrix for calculation of eigenvalues and eigenvectors", Numerische
+//   Mathematik 13, 1969) as LAPACK's DGEBAL does it, with the 2-norms and
+//   the 0.95 improvement test that James, Langou and Lowery proposed ("On
+//   matrix balancing and eigenvector computation", 2014).
+// - reduceToHessenberg: LAPACK's unblocked Householder reduction DGEHD2,
+//   its reflectors as DLARFG builds them (householder_reflector.h).
+// - hessenbergEigenvalues: the Francis double-shift QR iteration (J. G. F.
+//   Francis, "The QR transformation", The Computer Journal 4, 1961-62) as
+//   LAPACK's DLAHQR runs it: its exceptional shifts, its iteration limit,
+//   and its deflation test, that of Ahues and Tisseur ("A new deflation
+//   criterion for the QR algorithm", LAPACK Working Note 122, 1997).
+// - standardizeSchurBlock: LAPACK's DLANV2.
+// The arithmetic is this project's own, in the order each file states.
+//
+// The preconditions stated below are asserted in debug builds; the
+// optimised builds compile the assertions out.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "runtime/types.h"
@@ -14,6 +34,7 @@ struct OneBasedMatrix {
   real_T* a;
   int32_T ld;
   real_T& operator()(int32_T i, int32_T j) const {
+    assert(i >= 1 && i <= ld && j >= 1);
     return a[(i - 1) + static_cast<int64_t>(j - 1) * ld];
   }
   // Column j, such that column(j)[i] is entry (i, j).
@@ -28,7 +49,7 @@ inline real_T smallerOf(real_T x, real_T y) { return x < y ? x : y; }
 // an eigenvalue are moved out of the block *ilo..*ihi, which is then
 // scaled by powers of two (exact) until its rows and columns have nearly
 // equal norms. Only the block is scaled: eigenvalues alone are wanted.
-// `scale` holds order doubles of work.
+// Requires 0 <= order <= ld; `scale` holds order doubles of work.
 void balanceForEigenvalues(real_T* a, int32_T ld, int32_T order, real_T* scale, int32_T* ilo,
                            int32_T* ihi);
 
@@ -36,7 +57,8 @@ void balanceForEigenvalues(real_T* a, int32_T ld, int32_T order, real_T* scale, 
 // similarity transformations, the reflector of each column spanning only
 // the rows down to the column's last entry that can be nonzero, and
 // updating only the rows and columns of the block. Entries below the first
-// subdiagonal are set to zero. `work` holds 2 * order doubles.
+// subdiagonal are set to zero. Requires 1 <= ilo, ihi <= order <= ld and
+// ilo <= ihi + 1; `work` holds 2 * order doubles.
 void reduceToHessenberg(real_T* a, int32_T ld, int32_T order, int32_T ilo, int32_T ihi,
                         real_T* work);
 
@@ -51,12 +73,14 @@ void standardizeSchurBlock(real_T* a, real_T* b, real_T* c, real_T* d, real_T* r
 // The number of double-shift QR iterations allowed for an active block of
 // the given order: 30 per row, counted over at least ten rows.
 inline int64_t hessenbergIterationLimit(int32_T order) {
+  assert(order >= 0);
   return 30 * static_cast<int64_t>(order < 10 ? 10 : order);
 }
 
 // Eigenvalues of the upper Hessenberg block ilo..ihi of h by the Francis
 // double-shift QR iteration with deflation, into wr(ilo..ihi) and
-// wi(ilo..ihi) (1-based). Only the active block is transformed. Returns
+// wi(ilo..ihi) (1-based), 1 <= ilo, ihi <= ld and ilo <= ihi + 1, with an
+// iteration limit of 0 or more. Only the active block is transformed. Returns
 // false when the iteration has not converged after `iterationLimit`
 // iterations for some eigenvalue.
 bool hessenbergEigenvalues(real_T* h, int32_T ld, int32_T ilo, int32_T ihi, real_T* wr, real_T* wi,

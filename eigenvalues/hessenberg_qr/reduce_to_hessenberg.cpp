@@ -12,11 +12,14 @@
 // the start), and the reflectors and products skip the rows known to be
 // zero. The profile is kept in `work` as doubles beside the product's
 // vector. Cannot fail.
+#include <cassert>
+
 #include "eigenvalues/hessenberg_qr/householder_reflector.h"
 #include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
 
 void reduceToHessenberg(real_T* data, int32_T ld, int32_T order, int32_T ilo, int32_T ihi,
                         real_T* work) {
+  assert(ilo >= 1 && ihi <= order && order <= ld && ilo <= ihi + 1);
   const OneBasedMatrix a{data, ld};
   real_T* const w = work - 1;             // w(ilo..ihi): the right-hand product's vector
   real_T* const last = work + order - 1;  // last(j): column j's last possibly nonzero row

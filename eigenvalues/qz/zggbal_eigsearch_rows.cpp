@@ -5,25 +5,10 @@
 // diagonal position counts as nonzero whatever H holds there, since the
 // second matrix of the pair is the identity; so the position found is the
 // diagonal one. Returns false when no row qualifies. Cannot fail.
-#include "eigenvalues/hessenberg_qr/balancing_position.h"
+#include "eigenvalues/qz/balancing_position.h"
 #include "eigenvalues/qz/eig.h"
 
 bool eml_zggbal_eigsearch_rows(const emxDynArray_creal_T* H, int32_T ihi, int32_T* i,
                                int32_T* j) {
-  for (int32_T row = ihi; row >= 1; --row) {
-    int32_T found = 0;
-    int32_T column = 0;
-    for (int32_T k = 1; k <= ihi && found < 2; ++k) {
-      if (countsAsNonzero(H, row, k)) {
-        ++found;
-        column = k;
-      }
-    }
-    if (found == 1) {
-      *i = row;
-      *j = column;
-      return true;
-    }
-  }
-  return false;
+  return findSingleNonzero(H, BalancingLine::Row, ihi, 1, -1, 1, ihi, i, j);
 }

@@ -6,7 +6,7 @@
 //   x' = c*x + s*y,   y' = c*y - conj(s)*x,
 // with the same arithmetic as eml_zrot_rows. Cannot fail.
 #include "eigenvalues/qz/qz.h"
-#include "eigenvalues/hessenberg_qr/rotate_pair.h"
+#include "eigenvalues/qz/rotate_pair.h"
 
 void eml_zrot_cols(emxDynArray_creal_T* H, real_T c, const creal_T& s, int32_T xColumn,
                    int32_T yColumn, int32_T first, int32_T last) {

@@ -5,7 +5,7 @@
 // each product formed exactly as written below, so rows rotated here and
 // columns rotated by eml_zrot_cols round alike. Cannot fail.
 #include "eigenvalues/qz/qz.h"
-#include "eigenvalues/hessenberg_qr/rotate_pair.h"
+#include "eigenvalues/qz/rotate_pair.h"
 
 void eml_zrot_rows(emxDynArray_creal_T* H, real_T c, const creal_T& s, int32_T xRow,
                    int32_T yRow, int32_T first, int32_T last) {

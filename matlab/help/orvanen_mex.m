@@ -57,12 +57,14 @@
 %       (p >= 2^31: a period would have more coefficients than an array
 %       holds; the message is the size error of the array's growth)
 %     EMLRT:runTime:OutOfMemory
-%       Out of memory: with A grown to N elements (storage for C), the
-%       call's arrays need M MB of address space, but the process's
-%       address-space limit leaves R MB. (Or: need up to M MB of memory, but
-%       the process can write only R MB more, bounded by the memory the
-%       system has available or by the process's control group; or the host
-%       had no memory left for a block.)
+%       Out of memory: with an array grown to N elements (storage for C),
+%       the call's arrays and the host's copy of its results need M MB of
+%       address space, but the process's address-space limit leaves R MB.
+%       (Under MATLAB, which keeps no copy, without "and the host's copy of
+%       its results". Or: need up to M MB of memory, but the process can
+%       write only R MB more, bounded by the memory the system has available
+%       or by the process's control group; or the host had no memory left
+%       for a block.)
 %     EMLRT:runTime:UserInterrupt
 %       Computation interrupted by the user. (Ctrl-C; the host's interrupt
 %       stays pending, so a loop around the call stops too.)

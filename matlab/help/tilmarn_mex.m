@@ -44,33 +44,34 @@
 %   number passes as that number less 1 (M = 1e-320 acts as M = 0).
 %
 %   Errors: the identifier, then the first line of the message, in which N,
-%   P and the like stand for the values of the call. The facts of the failed
+%   K and the like (letters that name no argument) stand for the values of
+%   the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
 %     Coder:MATLAB:pmaxsize
 %       phimat has T rows: the T-by-T outputs Xbeta and B would exceed
 %       2147483647 elements (size(phimat, 1) may be at most 46340).
 %     EMLRT:runTime:NegativeValue
 %       horizon = H must be a whole number of 0 or more.
-%       M = M must be -1 or more: betamat has M + 1 = C columns.
+%       M = J must be -1 or more: betamat has M + 1 = C columns.
 %       phimat has no columns: every period needs at least one coefficient
 %       (size(phimat, 2) = 0).
 %     EMLRT:runTime:NonIntegerValue
 %       horizon = H must be a whole number.
-%       M = M must be a whole number: betamat has M + 1 = C columns.
+%       M = J must be a whole number: betamat has M + 1 = C columns.
 %     EMLRT:runTime:SizeMismatch
 %       phimat has S columns but ephimat has S2: both hold one period's
 %       coefficients per row, so their column counts must agree.
 %     EMLRT:runTime:IndexOutOfBounds
 %       ephimat is too short: size(ephimat, 1) = E, fewer than the R rows
-%       that horizon = H and M = M need (horizon, plus M when M >= 1); row K
-%       of [phimat; ephimat] lies beyond its T+E rows.
+%       that horizon = H and M = J need (horizon, plus M when M >= 1); row K
+%       of [phimat; ephimat] lies beyond its L rows.
 %       phimat has no rows: the out-of-sample weights of horizon = H periods
 %       need at least one in-sample period.
-%       M = M must be smaller than the T rows of phimat: a period's weight
-%       row holds only size(phimat, 1) + 1 = T+1 weights.
+%       M = J must be smaller than the T rows of phimat: a period's weight
+%       row holds only size(phimat, 1) + 1 = W weights.
 %     EMLRT:runTime:SizeOverflow
 %       horizon = H is larger than the largest extent 2147483647.
-%       M = M gives betamat M + 1 columns, more than the largest extent
+%       M = J gives betamat M + 1 columns, more than the largest extent
 %       2147483647.
 %       phimat and ephimat have T + E rows together, more than the largest
 %       extent 2147483647.
@@ -102,7 +103,7 @@
 %       Too many output arguments: tilmarn_mex returns fewer outputs than were
 %       requested.
 %     EMLRT:runTime:InvalidArgument
-%       Argument 'X' must be a real double column; it is a 2-by-2 double array.
+%       Argument 'X' must be a real double scalar; it is a 1-by-2 double array.
 %       Argument 'X' has N rows, more than the largest extent 2147483647.
 %
 %   Example

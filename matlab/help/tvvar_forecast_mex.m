@@ -9,7 +9,10 @@
 %   and within a lag variable by variable, then the shock), so results are
 %   the same bits on every platform; with zero shocks the path is the
 %   deterministic forecast. Explosive coefficients give paths that grow to
-%   Inf: that is a result, not an error.
+%   Inf: that is a result, not an error. Inf and NaN in A, c, Ylast or U
+%   are not errors either: they propagate as IEEE arithmetic makes them (a
+%   NaN reaches every later value whose sum takes it in, and Inf times 0 is
+%   NaN). Only the stability modules reject them.
 %
 %   Time runs along the third dimension of A (A(:, :, h) is step h's [A_1
 %   ... A_p]), along the columns of c, U and Y (column h is step h) and
@@ -28,11 +31,14 @@
 %     Y      n-by-H, column h is y_(T+h)
 %
 %   Errors: the identifier, then the first line of the message, in which N,
-%   P and the like stand for the values of the call. The facts of the failed
+%   K and the like (letters that name no argument) stand for the values of
+%   the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
 %     tvvar:InvalidLagOrder
 %       p = P must be a positive whole number: the number of lags of each
 %       period.
+%       p = P is too large: the number of lags of each period may be at
+%       most 2147483647.
 %     tvvar:InvalidLayout
 %       A has no rows: it must hold one row per variable, A(:, :, t) = [A_1
 %       ... A_p] for period t.
@@ -54,8 +60,12 @@
 %       A has N rows and p = P: the companion matrices of order n*p would be
 %       larger than the largest extent 2147483647.
 %     EMLRT:runTime:OutOfMemory
-%       Out of memory: growing Y to N elements needs M MB, more than the A
-%       MB this process can still obtain.
+%       Out of memory: with Y grown to N elements (storage for C), the
+%       call's arrays and the host's copy of its results need M MB of
+%       address space, but the process's address-space limit leaves R MB.
+%       (Under MATLAB, which keeps no copy, without "and the host's copy of
+%       its results". Or: need up to M MB of memory, but the process can
+%       write only R MB more, and what bounds it.)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       tvvar_forecast_mex takes exactly 5 inputs.
 %     EMLRT:runTime:TooManyOutputArguments
@@ -65,7 +75,8 @@
 %       Argument 'X' must be a real double matrix; it is a ... (the message
 %       names the argument and what it is).
 %     EMLRT:runTime:UserInterrupt
-%       Ctrl-C during the call.
+%       Computation interrupted by the user. (Ctrl-C; the host's interrupt
+%       stays pending, so a loop around the call stops too.)
 %
 %   Example
 %     % y_t = 1 + 0.5 y_(t-1) + 0.2 y_(t-2) + u_t, two steps from y = 1, 2.

@@ -15,7 +15,10 @@
 %   they are those of TVVAR_IRF_MEX. Date t's own coefficients do not enter
 %   its responses (the shock at t reaches y_t through S_t alone), so A(:,
 %   :, 1) is never read. Explosive coefficients give responses that grow to
-%   Inf in long horizons: that is a result, not an error.
+%   Inf in long horizons: that is a result, not an error. Inf and NaN in A
+%   or S are not errors either: they propagate as IEEE arithmetic makes
+%   them (a NaN reaches every later response whose sum takes it in, and Inf
+%   times 0 is NaN). Only the stability modules reject them.
 %
 %   Time runs along the third dimension of A (A(:, :, t) is period t's
 %   [A_1 ... A_p]: periods 1 .. T are the sample, T+1 .. T+H the periods
@@ -37,11 +40,14 @@
 %         the response of variable i at t + h to shock k at date t
 %
 %   Errors: the identifier, then the first line of the message, in which N,
-%   P and the like stand for the values of the call. The facts of the failed
+%   K and the like (letters that name no argument) stand for the values of
+%   the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
 %     tvvar:InvalidLagOrder
 %       p = P must be a positive whole number: the number of lags of each
 %       period.
+%       p = P is too large: the number of lags of each period may be at
+%       most 2147483647.
 %     tvvar:InvalidLayout
 %       A has no rows: it must hold one row per variable, A(:, :, t) = [A_1
 %       ... A_p] for period t.
@@ -50,26 +56,30 @@
 %       A has N rows and C columns, not a whole number of periods of n*p
 %       columns (n = N variables, p = P lags).
 %     EMLRT:runTime:NegativeValue
-%       H = H must be a whole number of 0 or more.
-%       A has P periods, fewer than H = H: the responses of the T = size(A,
+%       H = K must be a whole number of 0 or more.
+%       A has P periods, fewer than H = K: the responses of the T = size(A,
 %       3) - H sample dates read the H periods after them, so size(A, 3)
 %       must be at least H.
 %     EMLRT:runTime:NonIntegerValue
-%       H = H must be a whole number.
+%       H = K must be a whole number.
 %     EMLRT:runTime:SizeMismatch
 %       S is R-by-C, not N-by-N: the impact matrix is n-by-n (every date's)
 %       or n-by-n-by-T (one per date), with n = size(A, 1) = N and T = T;
 %       S = [] means none.
 %     EMLRT:runTime:SizeOverflow
-%       H = H: the responses at horizons 0 .. H number H + 1, more than the
+%       A has N rows and p = P: the companion matrices of order n*p would be
+%       larger than the largest extent 2147483647.
+%       H = K: the responses at horizons 0 .. H number H + 1, more than the
 %       largest extent 2147483647.
-%       Phi would hold n*n*(H+1)*T = N*N*(H+1)*T elements, more than
+%       Phi would hold n*n*(H+1)*T = N*N*(K+1)*T elements, more than
 %       2147483647.
-%       Growing Phi to N elements needs a capacity of C, above the maximum
-%       of 2147483647. (n*n*(H+1)*T may be at most 2^30.)
 %     EMLRT:runTime:OutOfMemory
-%       Out of memory: growing Phi to N elements needs M MB, more than the
-%       A MB this process can still obtain.
+%       Out of memory: with Phi grown to N elements (storage for C), the
+%       call's arrays and the host's copy of its results need M MB of
+%       address space, but the process's address-space limit leaves R MB.
+%       (Under MATLAB, which keeps no copy, without "and the host's copy of
+%       its results". Or: need up to M MB of memory, but the process can
+%       write only R MB more, and what bounds it.)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       tvvar_irf_evolving_mex takes exactly 4 inputs.
 %     EMLRT:runTime:TooManyOutputArguments
@@ -79,7 +89,8 @@
 %       Argument 'X' must be a real double ...; it is a ... (the message
 %       names the argument and what it is).
 %     EMLRT:runTime:UserInterrupt
-%       Ctrl-C during the call.
+%       Computation interrupted by the user. (Ctrl-C; the host's interrupt
+%       stays pending, so a loop around the call stops too.)
 %
 %   Example
 %     % An AR(1) whose coefficient falls: 2 sample dates, 1 period after.

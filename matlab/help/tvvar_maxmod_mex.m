@@ -36,6 +36,18 @@
 %   defective eigenvalues are as ill-conditioned here as for any solver),
 %   for coefficients from 1e-150 to 1e150.
 %
+%   At the ends of the range of doubles: a period whose largest coefficient
+%   magnitude lies outside [2^-800, 2^960] (about 1.5e-241 to 9.7e288) has
+%   its companion matrix scaled by an exact power of two before the
+%   eigenvalues are computed, and its spectral radius scaled back by the
+%   same power, rounded once. Every spectral radius that is a normal double
+%   therefore comes out as accurately as in the middle of the range; one
+%   beyond the largest double (realmax) is Inf, and so is m, never a
+%   smaller number; one below realmin keeps only the digits a subnormal
+%   number holds. With p = 1, A times a power of two outside that range
+%   gives mt times the same power, bit for bit. Inside the range nothing is
+%   scaled: the results are the bits they always were.
+%
 %   Should the eigenvalue iteration of a period not converge, the warning
 %   tvvar:NoConvergence is issued once per call, mt(t) is NaN and so is m:
 %   m < bound then holds exactly when TVVAR_STABLE_MEX would say 1. With no
@@ -50,11 +62,14 @@
 %     mt      real double row, 1-by-T, the spectral radius of each period
 %
 %   Errors: the identifier, then the first line of the message, in which N,
-%   P and the like stand for the values of the call. The facts of the failed
+%   K and the like (letters that name no argument) stand for the values of
+%   the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
 %     tvvar:InvalidLagOrder
 %       p = P must be a positive whole number: the number of lags of each
 %       period.
+%       p = P is too large: the number of lags of each period may be at
+%       most 2147483647.
 %     tvvar:InvalidLayout
 %       A has no rows: it must hold one row per variable, A(:, :, t) =
 %       [A_1 ... A_p] for period t.
@@ -68,8 +83,20 @@
 %     EMLRT:runTime:SizeOverflow
 %       A has N rows and p = P: the companion matrices of order n*p would be
 %       larger than the largest extent 2147483647.
-%     EMLRT:runTime:OutOfMemory, EMLRT:runTime:UserInterrupt
-%       as for every module: no memory for the work of a period, Ctrl-C.
+%       The work length of one period = L exceeds the largest extent
+%       2147483647. (A period's work, (n*p)^2 + 4*n*p elements, is one
+%       array: n*p may be at most 46338.)
+%     EMLRT:runTime:OutOfMemory
+%       Out of memory: with an array grown to N elements (storage for C),
+%       the call's arrays and the host's copy of its results need M MB of
+%       address space, but the process's address-space limit leaves R MB.
+%       (The array is a period's work. Under MATLAB, which keeps no copy,
+%       without "and the host's copy of its results". Or: need up to M MB
+%       of memory, but the process can write only R MB more, and what
+%       bounds it.)
+%     EMLRT:runTime:UserInterrupt
+%       Computation interrupted by the user. (Ctrl-C; the host's interrupt
+%       stays pending, so a loop around the call stops too.)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       tvvar_maxmod_mex takes exactly 2 inputs.
 %     EMLRT:runTime:TooManyOutputArguments

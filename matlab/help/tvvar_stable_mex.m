@@ -38,8 +38,11 @@
 %   spectral radius is not within its rounding (about 1e-14 relative when
 %   well conditioned) of bound. A period whose eigenvalue iteration does not
 %   converge is never called stable: the warning tvvar:NoConvergence is
-%   issued and that period is first. With no period (T = 0) ok is 1 and
-%   first is 0.
+%   issued and that period is first. A spectral radius beyond the largest
+%   double is Inf in TVVAR_MAXMOD_MEX and never below bound: an explosive
+%   period is called explosive at every scale of its coefficients (see
+%   TVVAR_MAXMOD_MEX for the ends of the range). With no period (T = 0) ok
+%   is 1 and first is 0.
 %
 %   Arguments
 %     A       real double array, n-by-(n*p)-by-T, or n-by-(n*p*T)
@@ -51,11 +54,14 @@
 %     first   real double scalar, the first period that fails, or 0
 %
 %   Errors: the identifier, then the first line of the message, in which N,
-%   P and the like stand for the values of the call. The facts of the failed
+%   K and the like (letters that name no argument) stand for the values of
+%   the call. The facts of the failed
 %   check and the call sites, innermost first, follow on further lines.
 %     tvvar:InvalidLagOrder
 %       p = P must be a positive whole number: the number of lags of each
 %       period.
+%       p = P is too large: the number of lags of each period may be at
+%       most 2147483647.
 %     tvvar:InvalidLayout
 %       A has no rows: it must hold one row per variable, A(:, :, t) =
 %       [A_1 ... A_p] for period t.
@@ -72,8 +78,20 @@
 %     EMLRT:runTime:SizeOverflow
 %       A has N rows and p = P: the companion matrices of order n*p would be
 %       larger than the largest extent 2147483647.
-%     EMLRT:runTime:OutOfMemory, EMLRT:runTime:UserInterrupt
-%       as for every module: no memory for the work of a period, Ctrl-C.
+%       The work length of one period = L exceeds the largest extent
+%       2147483647. (A period's work, (n*p)^2 + 4*n*p elements, is one
+%       array: n*p may be at most 46338.)
+%     EMLRT:runTime:OutOfMemory
+%       Out of memory: with an array grown to N elements (storage for C),
+%       the call's arrays and the host's copy of its results need M MB of
+%       address space, but the process's address-space limit leaves R MB.
+%       (The array is a period's work. Under MATLAB, which keeps no copy,
+%       without "and the host's copy of its results". Or: need up to M MB
+%       of memory, but the process can write only R MB more, and what
+%       bounds it.)
+%     EMLRT:runTime:UserInterrupt
+%       Computation interrupted by the user. (Ctrl-C; the host's interrupt
+%       stays pending, so a loop around the call stops too.)
 %     EMLRT:runTime:WrongNumberOfInputs
 %       tvvar_stable_mex takes 2 to 3 inputs.
 %     EMLRT:runTime:TooManyOutputArguments

@@ -1,14 +1,19 @@
 cmake_minimum_required(VERSION 3.25)
-# Writes OUTPUT_DIR/tvlag-matlab/ and OUTPUT_DIR/tvlag-matlab.zip from the
-# modules in WIN64_DIR and GLNXA64_DIR, the FILES that exist, the README
-# (README_IN, with the list of modules filled in) and LICENSE. Beside the
-# modules of each platform: Contents.m (help and ver on the folder) and
+# Writes OUTPUT_DIR/tvlag-matlab/ and OUTPUT_DIR/tvlag-matlab.zip: one
+# folder with the modules of every platform side by side (MATLAB picks the
+# file of its own platform's extension, so one addpath serves all), one
+# copy of the FILES that exist (help files, demos, data, the chains
+# example), Contents.m (help and ver on the folder) and
 # functionSignatures.json (tab completion), both written from the help
-# files among FILES. The .mexa64 files are stripped with STRIP: the build's
+# files among FILES, the README (README_IN, with the lists of modules and
+# demos filled in) and LICENSE. The modules come from WIN64_DIR and
+# GLNXA64_DIR; the .mexa64 files are stripped with STRIP, the build's
 # copies keep their debug information for the tests and debuggers.
-# MODULES, FILES and PLATFORMS (default win64,glnxa64): comma-separated
-# lists; with PLATFORMS a subset, no zip is written.
+# Contents.m is dated by the release (NEWS). MODULES, FILES and PLATFORMS
+# (default win64,glnxa64): comma-separated lists; with PLATFORMS a subset,
+# no zip is written.
 include(${CMAKE_CURRENT_LIST_DIR}/../help_lists.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../release_date.cmake)
 string(REPLACE "," ";" MODULES "${MODULES}")
 string(REPLACE "," ";" FILES "${FILES}")
 if(NOT PLATFORMS)
@@ -17,6 +22,8 @@ if(NOT PLATFORMS)
 endif()
 string(REPLACE "," ";" PLATFORMS "${PLATFORMS}")
 set(title "Time-varying lag polynomials: MEX modules")
+# Contents.m's dates read dd-Mmm-yyyy, the months by their index.
+set(month_names "" Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 
 # The modules' help files, in the order of MODULES, and the other .m files.
 list(TRANSFORM MODULES APPEND _mex OUTPUT_VARIABLE module_names)
@@ -48,23 +55,27 @@ foreach(platform IN LISTS PLATFORMS)
     if(NOT EXISTS ${module})
       message(FATAL_ERROR "${module} not found: build both platforms first (make matlab)")
     endif()
-    file(COPY ${module} DESTINATION ${folder}/${platform})
+    file(COPY ${module} DESTINATION ${folder})
     if(platform STREQUAL glnxa64)
-      execute_process(COMMAND ${STRIP} --strip-unneeded ${folder}/${platform}/${word}_mex${suffix}
+      execute_process(COMMAND ${STRIP} --strip-unneeded ${folder}/${word}_mex${suffix}
                       RESULT_VARIABLE status)
       if(NOT status EQUAL 0)
         message(FATAL_ERROR "stripping ${word}_mex${suffix} failed")
       endif()
     endif()
   endforeach()
-  foreach(extra IN LISTS FILES)
-    if(EXISTS ${extra})
-      file(COPY ${extra} DESTINATION ${folder}/${platform})
-    endif()
-  endforeach()
-  tvp_write_contents(${folder}/${platform}/Contents.m "${title}" ${VERSION} ${help_files} ${other_m_files})
-  tvp_write_signatures(${folder}/${platform}/functionSignatures.json ${help_files})
 endforeach()
+foreach(extra IN LISTS FILES)
+  if(EXISTS ${extra})
+    file(COPY ${extra} DESTINATION ${folder})
+  endif()
+endforeach()
+tvp_release_date(${NEWS} ${VERSION} release)
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ ${release})
+list(GET month_names ${CMAKE_MATCH_2} month)
+tvp_write_contents(${folder}/Contents.m "${title}" "${VERSION} ${CMAKE_MATCH_3}-${month}-${CMAKE_MATCH_1}"
+                   ${help_files} ${other_m_files})
+tvp_write_signatures(${folder}/functionSignatures.json ${help_files})
 
 # The README's lists: the modules, and the demos (*_demo.m).
 set(MODULE_LIST "")

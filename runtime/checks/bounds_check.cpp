@@ -1,3 +1,6 @@
+// The bounds check's slow path: raises EMLRT:runTime:IndexOutOfBounds with
+// the array's name, the index and the valid range, once the inline
+// comparison of checks.h has failed.
 #include "runtime/checks/checks.h"
 #include "runtime/errors/errors.h"
 

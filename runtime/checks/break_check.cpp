@@ -1,3 +1,5 @@
+// The interrupt poll of generated loops: when the host reports Ctrl-C, the
+// call ends with EMLRT:runTime:UserInterrupt.
 #include "runtime/checks/checks.h"
 #include "runtime/errors/errors.h"
 #include "runtime/hosts/host_services.h"

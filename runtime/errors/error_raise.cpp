@@ -1,3 +1,6 @@
+// Building a RuntimeError (identifier, typed arguments, site, extents) and
+// raising it: the chain of call sites captured, the message formatted, the
+// root's registered arrays released, then the throw.
 #include <cstdio>
 #include <cstring>
 

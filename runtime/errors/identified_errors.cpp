@@ -1,3 +1,6 @@
+// Errors raised by identifier with typed message arguments, checked for
+// their form before use, and the counted-loop overflow error every module
+// carries.
 #include "runtime/errors/identified_errors.h"
 
 #include "runtime/errors/errors.h"

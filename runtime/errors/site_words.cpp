@@ -1,3 +1,5 @@
+// The sentences of a kernel call: the scope that names them on the root
+// while the kernel runs, and the lookup of a failing site's sentence.
 #include "runtime/errors/site_words.h"
 
 #include "runtime/errors/root.h"

@@ -1,3 +1,6 @@
+// Whether a block the GNU C library's malloc has just returned came from a
+// fresh anonymous mapping, which reads as zero until written, so that work
+// arrays need not be cleared (fresh_mapping.h).
 #include "runtime/hosts/fresh_mapping.h"
 
 #ifdef __GLIBC__

@@ -1,3 +1,6 @@
+// host::librarySymbol on POSIX systems: a function of a library already
+// loaded, found by name at run time, so that a module loads wherever the
+// name is missing.
 #include <dlfcn.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// host::librarySymbol on Windows: a function of a DLL already loaded,
+// found by name at run time, so that a module loads wherever it is missing.
 #include <windows.h>
 
 #include <string>

@@ -1,3 +1,6 @@
+// The two rooms a call can run out of (machine_memory.h): address space
+// under the process's limit, and memory to write under what the system has
+// available and the control group's limit.
 #include "runtime/hosts/machine_memory.h"
 
 #include <algorithm>

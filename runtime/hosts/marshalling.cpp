@@ -1,3 +1,6 @@
+// Marshalling between host arrays and the kernels' records: each input's
+// class, complexity and shape checked with a message naming the argument,
+// result arrays created and their storage handed to the host.
 #include "runtime/hosts/marshalling.h"
 
 #include <cstdio>

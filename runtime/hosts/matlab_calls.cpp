@@ -1,3 +1,5 @@
+// The calls back into the host's interpreter: character arrays for their
+// arguments and the call itself, which ends the MEX call when it fails.
 #include "runtime/hosts/matlab_calls.h"
 
 #include <cstdio>
@@ -31,9 +33,4 @@ const mxArray* emlrtCallMATLABR2012b(const CallFrame* frame, int32_T outputCount
     raiseRuntimeError(frame, error);
   }
   return outputCount > 0 ? outputs[0] : nullptr;
-}
-
-void issueWarning(const CallFrame* frame, const IdentifiedMessage& message,
-                  const ErrorSiteInfo* messageSite, const ErrorSiteInfo* warningSite) {
-  host::warn(frame, message.identifier, message.text, messageSite, warningSite);
 }

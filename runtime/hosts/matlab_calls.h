@@ -1,10 +1,9 @@
-// Calls back into the host's interpreter, and the warning path built on
-// them. A warning carries its identifier and does not end the call.
+// Calls back into the host's interpreter; the adapters build the warning
+// path (hosts/warning_path.cpp) on them.
 #pragma once
 
 #include "runtime/errors/call_frame.h"
 #include "runtime/hosts/host_mex.h"
-#include "runtime/errors/warning.h"
 
 mxArray* emlrtCreateCharArray(int32_T dimensionCount, const int32_T* extents);
 void emlrtInitCharArrayR2013a(const CallFrame* frame, int32_T count, const mxArray* array,

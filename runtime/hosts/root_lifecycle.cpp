@@ -1,3 +1,6 @@
+// The run-time root's lifecycle around a module's call: creating and
+// destroying the root, the interrupt flag's address, and the stack calls
+// every module makes, which keep no state here.
 #include "runtime/hosts/root_lifecycle.h"
 
 #include <new>

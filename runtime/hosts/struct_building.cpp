@@ -1,3 +1,5 @@
+// The struct, cell and text arrays of a module's properties record, built
+// with the host's own calls.
 #include "runtime/hosts/struct_building.h"
 
 mxArray* emlrtCreateString(const char* text) { return mxCreateString(text); }

@@ -1,3 +1,6 @@
+// dgemm with 64-bit integer arguments, narrowed with a check to the
+// installed BLAS's integer width; the reference product serves when the
+// extents do not fit it.
 #include <limits>
 
 #include "runtime/math/blas.h"

@@ -1,3 +1,6 @@
+// The call's arena (call_arena.h): small blocks carved from a few host
+// blocks taken once per call, kept in size classes, reused when freed and
+// returned to the host when the call's scope closes.
 #include "runtime/storage/call_arena.h"
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The emx operations on dynamic arrays: creation registered with the open
+// heap-reference scope, growth (capacity at least 16, then doubling, with
+// overflow checked), and release.
 #include "runtime/storage/dyn_array.h"
 
 #include <cstdint>
@@ -61,16 +64,24 @@ void raiseCapacityOverflow(const CallFrame* frame, const ErrorSiteInfo* site, co
   raiseRuntimeError(frame, error);
 }
 
-void growRecord(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
-                int32_T elementSize, const ErrorSiteInfo* site, const char* name) {
-  int32_T newNumel = 1;
+namespace {
+
+// The element count of the record's extents; ends the call with the size
+// error at `site` when a partial product passes 2147483647.
+int32_T extentsCount(const CallFrame* frame, const emxDynArray__common* array,
+                     const ErrorSiteInfo* site) {
+  int32_T count = 1;
   for (int32_T k = 0; k < array->numDims; ++k) {
-    newNumel = emlrtSizeMulR2012b(newNumel, array->size[k], site, frame);
+    count = emlrtSizeMulR2012b(count, array->size[k], site, frame);
   }
-  if (newNumel <= array->capacity) return;
-  int64_t newCapacity = array->capacity < 16 ? 16 : array->capacity;
-  while (newCapacity < newNumel) newCapacity *= 2;
-  if (newCapacity > INT32_MAX) raiseCapacityOverflow(frame, site, name, newNumel, newCapacity);
+  return count;
+}
+
+// Replaces the record's storage by `newCapacity` elements of which
+// `newNumel` are in use, keeping the first `oldNumel`.
+void replaceStorage(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
+                    int32_T elementSize, const ErrorSiteInfo* site, const char* name,
+                    int64_t newCapacity, int32_T newNumel) {
   void* storage = growthStorage(frame, site, name, array, size_t(newCapacity), size_t(newNumel),
                                 size_t(elementSize));
   if (storage == nullptr) emlrtHeapAllocationErrorR2012b(site, frame);
@@ -83,6 +94,28 @@ void growRecord(const CallFrame* frame, emxDynArray__common* array, int32_T oldN
   array->data = storage;
   array->capacity = int32_T(newCapacity);
   array->ownsData = true;
+}
+
+}  // namespace
+
+void growRecord(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
+                int32_T elementSize, const ErrorSiteInfo* site, const char* name) {
+  const int32_T newNumel = extentsCount(frame, array, site);
+  if (newNumel <= array->capacity) return;
+  int64_t newCapacity = array->capacity < 16 ? 16 : array->capacity;
+  while (newCapacity < newNumel) newCapacity *= 2;
+  if (newCapacity > INT32_MAX) raiseCapacityOverflow(frame, site, name, newNumel, newCapacity);
+  replaceStorage(frame, array, oldNumel, elementSize, site, name, newCapacity, newNumel);
+}
+
+void growRecordExactly(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
+                       int32_T elementSize, const ErrorSiteInfo* site, const char* name) {
+  for (int32_T k = 0; k < array->numDims; ++k) {
+    if (array->size[k] == 0) return;  // empty whatever the other extents
+  }
+  const int32_T newNumel = extentsCount(frame, array, site);
+  if (newNumel <= array->capacity) return;
+  replaceStorage(frame, array, oldNumel, elementSize, site, name, newNumel, newNumel);
 }
 
 extern "C" {

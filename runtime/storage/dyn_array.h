@@ -82,6 +82,12 @@ RT_EXPORT void emxFree_int32_T(emxDynArray_int32_T** variable);
 void growRecord(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
                 int32_T elementSize, const ErrorSiteInfo* site, const char* name);
 
+// Growth for a record whose final extents are known when it grows: the
+// capacity becomes exactly their element count, and an extent of 0 needs
+// no storage, however large the others.
+void growRecordExactly(const CallFrame* frame, emxDynArray__common* array, int32_T oldNumel,
+                       int32_T elementSize, const ErrorSiteInfo* site, const char* name);
+
 // The capacity growth gives a record of `numel` elements from empty: 16,
 // doubled until it holds them.
 int64_t grownCapacity(int64_t numel);
@@ -92,12 +98,18 @@ int64_t grownCapacity(int64_t numel);
 [[noreturn]] void raiseCapacityOverflow(const CallFrame* frame, const ErrorSiteInfo* site,
                                         const char* name, int64_t numel, int64_t capacity);
 
+// How a record's storage grows: by doubling (emxEnsureCapacity), or to
+// exactly the count of its final extents (growRecordExactly).
+enum class Growth { Doubling, Exact };
+
 // Typed front end of growth, so callers need no casts.
 template <typename Record>
 inline void ensureCapacity(const CallFrame* frame, Record* array, int32_T oldNumel,
-                           const ErrorSiteInfo* site, const char* name = nullptr) {
-  growRecord(frame, reinterpret_cast<emxDynArray__common*>(array), oldNumel,
-             static_cast<int32_T>(sizeof(*array->data)), site, name);
+                           const ErrorSiteInfo* site, const char* name = nullptr,
+                           Growth growth = Growth::Doubling) {
+  const auto grow = growth == Growth::Exact ? growRecordExactly : growRecord;
+  grow(frame, reinterpret_cast<emxDynArray__common*>(array), oldNumel,
+       static_cast<int32_T>(sizeof(*array->data)), site, name);
 }
 
 // Element count of a record: the product of its extents.
@@ -123,14 +135,32 @@ inline bool fitsCapacity(const Record* array) {
   return true;
 }
 
+// Gives a 2-D record the extents rows x columns; returns the element count
+// of the extents it had.
+template <typename Record>
+inline int32_T setExtents2D(Record* array, int32_T rows, int32_T columns) {
+  const int32_T oldNumel = array->size[0] * array->size[1];
+  array->size[0] = rows;
+  array->size[1] = columns;
+  return oldNumel;
+}
+
 // Gives a 2-D record the extents rows x columns and grows it to fit.
 template <typename Record>
 inline void resize2D(const CallFrame* frame, Record* array, int32_T rows, int32_T columns,
                      const ErrorSiteInfo* site, const char* name = nullptr) {
-  int32_T oldNumel = array->size[0] * array->size[1];
-  array->size[0] = rows;
-  array->size[1] = columns;
+  const int32_T oldNumel = setExtents2D(array, rows, columns);
   if (!fitsCapacity(array)) ensureCapacity(frame, array, oldNumel, site, name);
+}
+
+// The same for a record that reaches its final extents at once: its
+// storage, when it grows, holds exactly rows x columns elements.
+template <typename Record>
+inline void resizeExactly2D(const CallFrame* frame, Record* array, int32_T rows,
+                            int32_T columns, const ErrorSiteInfo* site,
+                            const char* name = nullptr) {
+  const int32_T oldNumel = setExtents2D(array, rows, columns);
+  ensureCapacity(frame, array, oldNumel, site, name, Growth::Exact);
 }
 
 // Gives a 2-D record the extents rows x columns, grows it to fit and sets

@@ -1,3 +1,7 @@
+// The storage of dynamic arrays: small blocks from the call's arena, large
+// ones admitted against what the process can still obtain (so that a call
+// too large for the machine ends with the out-of-memory error before it
+// touches its storage), and the hand-over of results to the host.
 #include "runtime/storage/dynamic_storage.h"
 
 #include <algorithm>
@@ -47,32 +51,36 @@ Demand demandWith(const CallArena& arena, const BlockCharge& charge, bool result
                 std::max(arena.live.inUse + charge.inUse, returnWritten)};
 }
 
-// What is left of the room the call ran out of, as the end of a sentence.
-void describeRoom(char* out, size_t size, bool addressSpace, const MemoryRoom& room) {
+// Ends the call with the out-of-memory error "Out of memory: <need>, but
+// <what is left of the room the call ran out of>."
+[[noreturn]] void raiseOutOfRoom(const CallFrame* frame, const ErrorSiteInfo* site,
+                                 const char* need, bool addressSpace, const MemoryRoom& room) {
+  RuntimeError error = makeError(CheckKind::OutOfMemory, "EMLRT:runTime:OutOfMemory");
+  char left[160];
   if (addressSpace) {
-    std::snprintf(out, size, "the process's address-space limit leaves %llu MB",
+    std::snprintf(left, sizeof left, "the process's address-space limit leaves %llu MB",
                   megabytesDown(room.addressSpace));
   } else {
-    std::snprintf(out, size, "the process can write only %llu MB more (%s)",
+    std::snprintf(left, sizeof left, "the process can write only %llu MB more (%s)",
                   megabytesDown(room.writable), room.writableBound);
   }
+  std::snprintf(error.message, sizeof error.message, "Out of memory: %s, but %s.", need, left);
+  if (site != nullptr) setErrorSite(error, site);
+  raiseRuntimeError(frame, error);
 }
 
 [[noreturn]] void raiseBeyondRoom(const CallFrame* frame, const ErrorSiteInfo* site,
                                   const char* name, size_t numel, size_t capacity,
                                   bool addressSpace, uint64_t needed, const MemoryRoom& room) {
-  RuntimeError error = makeError(CheckKind::OutOfMemory, "EMLRT:runTime:OutOfMemory");
-  char left[160];
-  describeRoom(left, sizeof left, addressSpace, room);
-  std::snprintf(error.message, sizeof error.message,
-                "Out of memory: with %s grown to %zu elements (storage for %zu), the call's "
-                "arrays%s need %s%llu MB%s, but %s.",
+  char need[512];
+  std::snprintf(need, sizeof need,
+                "with %s grown to %zu elements (storage for %zu), the call's arrays%s need "
+                "%s%llu MB%s",
                 name == nullptr ? "an array" : name, numel, capacity,
                 host::resultCopies() > 1 ? " and the host's copy of its results" : "",
                 addressSpace ? "" : "up to ", megabytesUp(needed),
-                addressSpace ? " of address space" : " of memory", left);
-  if (site != nullptr) setErrorSite(error, site);
-  raiseRuntimeError(frame, error);
+                addressSpace ? " of address space" : " of memory");
+  raiseOutOfRoom(frame, site, need, addressSpace, room);
 }
 
 // Ends the call with the out-of-memory error when the block of `charge`
@@ -153,14 +161,10 @@ void admitHandOver(const CallFrame* frame, int resultCount) {
   const MemoryRoom room = memoryRoom(host::memorySources());
   const bool addressSpace = copied > room.addressSpace;
   if (!addressSpace && copied <= room.writable) return;
-  RuntimeError error = makeError(CheckKind::OutOfMemory, "EMLRT:runTime:OutOfMemory");
-  char left[160];
-  describeRoom(left, sizeof left, addressSpace, room);
-  std::snprintf(error.message, sizeof error.message,
-                "Out of memory: the host copies the %d result%s asked for on return, %llu MB, "
-                "but %s.",
-                resultCount, resultCount == 1 ? "" : "s", megabytesUp(copied), left);
-  raiseRuntimeError(frame, error);
+  char need[512];
+  std::snprintf(need, sizeof need, "the host copies the %d result%s asked for on return, %llu MB",
+                resultCount, resultCount == 1 ? "" : "s", megabytesUp(copied));
+  raiseOutOfRoom(frame, nullptr, need, addressSpace, room);
 }
 
 void emlrtFreeMex(void* storage) {

@@ -1,3 +1,6 @@
+// The heap-reference scopes of generated functions: entering and leaving
+// a scope, registering an array in it. The root holding them, and the
+// unwinding of an error, are the errors room's (errors/root.cpp).
 #include "runtime/storage/heap_reference_stack.h"
 
 #include <cstdlib>
@@ -18,14 +21,7 @@ bool reserveOneMore(Item*& items, size_t count, size_t& capacity) {
   return true;
 }
 
-thread_local RootTLS threadRoot;
-
 }  // namespace
-
-RootTLS* rootOf(const CallFrame* frame) {
-  if (frame != nullptr && frame->tls != nullptr) return static_cast<RootTLS*>(frame->tls);
-  return &threadRoot;
-}
 
 void emlrtHeapReferenceStackEnterFcnR2012b(const CallFrame* frame) {
   HeapReferenceStack& heap = rootOf(frame)->heap;
@@ -53,19 +49,4 @@ void emlrtPushHeapReferenceStackR2012b(const CallFrame* frame, void* variable,
     raiseOutOfMemory(frame, nullptr);
   }
   heap.references[heap.referenceCount++] = HeapReference{variable, release};
-}
-
-void unwindHeapReferences(RootTLS* root) {
-  HeapReferenceStack& heap = root->heap;
-  while (heap.referenceCount > 0) {
-    const HeapReference& reference = heap.references[--heap.referenceCount];
-    reference.release(reference.variable);
-  }
-  heap.scopeCount = 0;
-}
-
-void releaseHeapReferenceStorage(HeapReferenceStack* heap) {
-  std::free(heap->references);
-  std::free(heap->scopeStarts);
-  *heap = HeapReferenceStack{};
 }

@@ -1,4 +1,5 @@
-// The up-front memory check of tilmar's results, on the standalone host
+// The up-front memory check of the calls' storage, mostly tilmar's
+// results, on the standalone host
 // (which keeps the storage it is handed, so a call needs its blocks as
 // they grow and nothing more). tilmar(zeros(2049, 1), 1) has two results
 // of 2049^2 elements, 32 MB each, grown into storage for 2^23 elements,
@@ -135,6 +136,58 @@ TEST_F(MemoryLimit, AddressSpaceJustBelowTheCapacitiesRefusesJustAboveReturns) {
     EXPECT_EXIT(callTilmar(outputs, kMapped + kSlack, nullptr, nullptr),
                 ::testing::ExitedWithCode(0), "");
   }
+}
+
+// A call in the child under an address-space limit of `limit` bytes above
+// the process's size, which must return: `prepare` fills the inputs.
+[[noreturn]] void callReturningUnderLimit(const char* word, int outputs,
+                                          void (*prepare)(Inputs&), unsigned long long limit) {
+  mexhost::ModuleFile module{testing_support::modulePath(word)};
+  Inputs inputs;
+  prepare(inputs);
+  const rlimit bound{addressSpaceBytes() + limit, addressSpaceBytes() + limit};
+  if (setrlimit(RLIMIT_AS, &bound) != 0) failWith("setrlimit failed");
+  mexhost::CallResult call = module.call(outputs, inputs.list());
+  if (!call.ok) failWith("refused though it fits: " + call.message);
+  mexhost::destroyOutputs(call);
+  std::_Exit(0);
+}
+
+TEST_F(MemoryLimit, ABlockOfAPowerOfTwoElementsIsChargedItsOwnSize) {
+  // tilmar(zeros(2048, 1), 1): two results of exactly 2^22 elements, 32 MB
+  // each, whose storage holds just them: 64 MB, where 2^23 each would be
+  // 128 MB.
+  EXPECT_EXIT(callReturningUnderLimit(
+                  "tilmar", 2,
+                  [](Inputs& in) { in.column(std::vector<double>(2048, 0.0)).scalar(1); },
+                  64 * kMB + kSlack),
+              ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(MemoryLimit, AResultOfAKnownSizeIsChargedOnlyItsElements) {
+  // tvvar_irf(0.5, 1, 2^22): 2^22 + 1 responses, 32 MB, in storage of just
+  // that size, where growth by doubling would map 64 MB.
+  EXPECT_EXIT(callReturningUnderLimit(
+                  "tvvar_irf", 1, [](Inputs& in) { in.scalar(0.5).scalar(1).scalar(1 << 22); },
+                  32 * kMB + kSlack),
+              ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(MemoryLimit, BlocksMappedBeforeTheLimitIsReadAreNotChargedTwice) {
+  // The blocks the call takes before its first large one are in the
+  // process's size when the limit is read, and in the call's own account:
+  // tilmarn with these sizes needs about 18 MB counting them once and
+  // about 26 MB counting them twice, so it fits 22 MB only if they count
+  // once.
+  EXPECT_EXIT(callReturningUnderLimit("tilmarn", 3,
+                                      [](Inputs& in) {
+                                        in.column(std::vector<double>(600, 0.5))
+                                            .column(std::vector<double>(2199, 0.5))
+                                            .scalar(599)
+                                            .scalar(1600);
+                                      },
+                                      22 * kMB),
+              ::testing::ExitedWithCode(0), "");
 }
 
 // The memory the call may write is the elements in use, not the

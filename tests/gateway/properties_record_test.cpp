@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "array_text.h"
+#include "gateway/properties_record.h"
 #include "support/module_harness.h"
 
 namespace {
@@ -61,33 +62,41 @@ const char* const kRootsNames =
     "eml_realmax eml_scalar_hypot isequal eml_isequal_core coder.internal.narginchk eml_warning max "
     "eml_min_or_max eml_const_nonsingleton_dim coder.internal.constNonSingletonDim eml_relop";
 
-// The routines the time-varying VAR stability modules call, each in its
-// tree file.
-const char* const kTvvarStabilityNames =
-    "readCoefficientLayout openPeriodModuli periodModulus companionWorkLength checkPeriodFinite "
-    "companionMaxModulus closePeriodModuli";
-
-// Those of the response modules and of the forecast module.
-const char* const kTvvarResponseNames =
-    "readCoefficientLayout readHorizon readImpact sizeResponses propagateDatedResponses "
-    "propagateResponses";
-const char* const kTvvarForecastNames = "readCoefficientLayout";
-
-// Those of the coefficient path's module.
-const char* const kTvpDrawPathNames =
-    "readPathShape pathWorkLength stablePathWorkLength openPathWork checkCovariances "
-    "lowerCholesky filterStates smoothingFactors samplePath pathIsStable companionMaxModulus";
+// A module written in the tree has its call graph written once, in the
+// table its gateway includes; the record must carry exactly those rows
+// (the site-words walk holds the table against the sources).
+const ResolvedFunction kTvvarStabilityCalls[] = {
+#include "gateway/resolved_functions/tvvar.inc"
+};
+const ResolvedFunction kTvvarResponseCalls[] = {
+#include "gateway/resolved_functions/tvvar_responses.inc"
+};
+const ResolvedFunction kTvvarForecastCalls[] = {
+#include "gateway/resolved_functions/tvvar_forecast.inc"
+};
+const ResolvedFunction kTvpDrawPathCalls[] = {
+#include "gateway/resolved_functions/tvp_draw_path.inc"
+};
 
 struct ModuleRecord {
   const char* word;
   int inputs;
   int outputs;
   size_t resolvedCount;
+  // A generated module's resolved names, in order of first appearance.
   const char* names;
   // The entry-point source of a module written in the tree, whose resolved
-  // calls go to tree files too; null for a generated module's.
+  // calls go to tree files too, and its table of them; null for a
+  // generated module.
   const char* treeEntry = nullptr;
+  const ResolvedFunction* calls = nullptr;
 };
+
+template <size_t count>
+ModuleRecord treeModule(const char* word, int inputs, int outputs, const char* entry,
+                        const ResolvedFunction (&calls)[count]) {
+  return {word, inputs, outputs, count, "", entry, calls};
+}
 
 const ModuleRecord kModules[] = {
     {"orvane", 2, 1, 187, kRootsNames},
@@ -96,12 +105,12 @@ const ModuleRecord kModules[] = {
     {"tilmarn", 4, 3, 50, kTilmarnNames},
     {"vendrik", 5, 1, 36, kForecastNames},
     {"vendrikn", 5, 1, 36, kForecastNames},
-    {"tvvar_maxmod", 2, 2, 7, kTvvarStabilityNames, "tvvar/tvvar_maxmod.cpp"},
-    {"tvvar_stable", 3, 2, 7, kTvvarStabilityNames, "tvvar/tvvar_stable.cpp"},
-    {"tvvar_irf", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf.cpp"},
-    {"tvvar_irf_evolving", 4, 1, 6, kTvvarResponseNames, "tvvar/tvvar_irf_evolving.cpp"},
-    {"tvvar_forecast", 5, 1, 1, kTvvarForecastNames, "tvvar/tvvar_forecast.cpp"},
-    {"tvp_draw_path", 9, 4, 11, kTvpDrawPathNames, "statespace/tvp_draw_path.cpp"},
+    treeModule("tvvar_maxmod", 2, 2, "tvvar/tvvar_maxmod.cpp", kTvvarStabilityCalls),
+    treeModule("tvvar_stable", 3, 2, "tvvar/tvvar_stable.cpp", kTvvarStabilityCalls),
+    treeModule("tvvar_irf", 4, 1, "tvvar/tvvar_irf.cpp", kTvvarResponseCalls),
+    treeModule("tvvar_irf_evolving", 4, 1, "tvvar/tvvar_irf_evolving.cpp", kTvvarResponseCalls),
+    treeModule("tvvar_forecast", 5, 1, "tvvar/tvvar_forecast.cpp", kTvvarForecastCalls),
+    treeModule("tvp_draw_path", 9, 4, "statespace/tvp_draw_path.cpp", kTvpDrawPathCalls),
 };
 
 // Whether `file` is a toolbox file, or for a module of the tree a source
@@ -164,6 +173,9 @@ TEST_P(PropertiesRecord, DescribesTheModule) {
   ASSERT_EQ(size_t(expected.inputs), mxGetN(constant));
   for (int k = 0; k < expected.inputs; ++k) EXPECT_FALSE(static_cast<mxLogical*>(mxGetData(constant))[k]);
 
+  // A tree module's record is held against its table of resolved calls.
+  EXPECT_TRUE(expected.treeEntry == nullptr || expected.calls != nullptr)
+      << expected.word << ": list a module of the tree with treeModule() and its table";
   const mxArray* resolved = mxGetField(record, 0, "ResolvedFunctions");
   ASSERT_EQ(expected.resolvedCount, mxGetM(resolved));
   EXPECT_EQ(1u, mxGetN(resolved));
@@ -188,11 +200,19 @@ TEST_P(PropertiesRecord, DescribesTheModule) {
       const mxArray* value = mxGetField(resolved, k, cell);
       EXPECT_TRUE(mxIsCell(value) && mxGetM(value) == 0 && mxGetN(value) == 1) << cell;
     }
+    if (expected.calls != nullptr) {
+      const ResolvedFunction& call = expected.calls[k];
+      EXPECT_EQ(call.context == std::string("[E]") ? entryFile : call.context, context) << k;
+      EXPECT_EQ(call.name, name) << k;
+      EXPECT_EQ(call.resolved, file) << k;
+    }
     bool seen = false;
     for (const std::string& n : firstAppearance) seen = seen || n == name;
     if (!seen) firstAppearance.push_back(name);
   }
-  EXPECT_EQ(split(expected.names), firstAppearance);
+  if (expected.calls == nullptr) {
+    EXPECT_EQ(split(expected.names), firstAppearance);
+  }
 
   mxArray* again = properties();
   EXPECT_EQ(mexhost::formatValue("p", record), mexhost::formatValue("p", again));
@@ -201,7 +221,7 @@ TEST_P(PropertiesRecord, DescribesTheModule) {
   EXPECT_EQ(live, mexhostLiveAllocations());
 }
 
-TEST(PropertiesRecord, FirstResolvedCallOfTilmarnIsEye) {
+TEST(PropertiesRecord, FirstResolvedFunctionOfTilmarnIsEye) {
   mexhost::ModuleFile module(testing_support::modulePath("tilmarn"));
   mxArray* record = module.function<mxArray* (*)()>("emlrtMexFcnProperties")();
   const mxArray* first = mxGetField(record, 0, "ResolvedFunctions");

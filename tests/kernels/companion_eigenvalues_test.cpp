@@ -183,12 +183,20 @@ TEST(HessenbergEigenvalues, GivesUpAfterTheIterationLimit) {
   ASSERT_TRUE(companionEigenvalues(lags.data(), 1, order, work.data(), wr.data(), wi.data()));
   for (int32_T k = 0; k < order; ++k) EXPECT_NEAR(1.0, std::hypot(wr[k], wi[k]), 1e-15);
 
-  std::vector<double> h(order * order, 0.0);
-  h[(order - 1) * order] = 1.0;
-  for (int32_T k = 1; k < order; ++k) h[k + (k - 1) * order] = 1.0;
-  EXPECT_FALSE(hessenbergEigenvalues(h.data(), order, 1, order, wr.data(), wi.data(), 8));
-  EXPECT_TRUE(hessenbergEigenvalues(h.data(), order, 1, order, wr.data(), wi.data(),
-                                    hessenbergIterationLimit(order)));
+  // Its last block splits off in the iteration numbered 16 from 0, which
+  // a limit of 16 still allows and 15 does not.
+  const auto convergesWithin = [&](int64_t limit) {
+    std::vector<double> h(order * order, 0.0);
+    h[(order - 1) * order] = 1.0;
+    for (int32_T k = 1; k < order; ++k) h[k + (k - 1) * order] = 1.0;
+    return hessenbergEigenvalues(h.data(), order, 1, order, wr.data(), wi.data(), limit);
+  };
+  EXPECT_FALSE(convergesWithin(15));
+  EXPECT_TRUE(convergesWithin(16));
+  // 30 iterations per row of the active block, over at least ten rows.
+  EXPECT_EQ(300, hessenbergIterationLimit(order));
+  EXPECT_EQ(300, hessenbergIterationLimit(10));
+  EXPECT_EQ(330, hessenbergIterationLimit(11));
 }
 
 }  // namespace

@@ -180,7 +180,8 @@ def cases():
         for s in (2.0 ** round(498 / p), 2.0 ** -round(498 / p), 10.0 ** (150 / p), 10.0 ** (-150 / p)):
             out.append(("scaled by %.3g" % s, n, p, scaled(lags, n, p, s), (s, None)))
     # A_k -> D A_k D^-1 with D = diag(1, 2^480, 2^-480): exact, the same
-    # eigenvalues, entries from about 1e-145 to 1e145 in one block.
+    # eigenvalues, entries scaled by up to 2^960 and down to 2^-960 (about
+    # 1e289 and 1e-289) in one block.
     exponents = [0, 480, -480]
     polys = [poly_from_roots(random_roots(rng, 2, 0.2, 0.9)) for _ in range(3)]
     lags = from_equations(polys, random_mix(rng, 3))

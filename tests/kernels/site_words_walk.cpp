@@ -3,6 +3,12 @@
 // an entry in the words table of its file, and every kernel searches the
 // tables of all the routines it can reach and names its call's values.
 // A check added without its sentence fails here.
+//
+// A module written in the tree has its call graph written once, in the
+// table of resolved calls its gateway includes: the files its kernel
+// reaches are read from there, and the table is held against the sources
+// (every call it lists is made where it says, every call with a frame
+// into another file of a kernel family is listed).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,8 +64,67 @@ struct ModuleSources {
   std::string sharedListCall = "";
 };
 
+// One row of a tree module's table of resolved calls: `context` is the
+// calling file (the entry file for "[E]"), `file` the one defining `name`.
+struct ResolvedCall {
+  std::string context;
+  std::string name;
+  std::string file;
+};
+
+// A module written in the tree: its gateway names the entry file
+// (TVP_DEFINE_MODULE_AT) and includes its table of resolved calls.
+struct TreeModule {
+  std::string word;
+  std::string entry;
+  std::string table;
+  std::vector<ResolvedCall> calls;
+};
+
+const std::vector<TreeModule>& treeModules() {
+  static const std::vector<TreeModule> all = [] {
+    const std::regex entryPoint(R"re(TVP_DEFINE_MODULE_AT\(\w+, "([^"]+)"\))re");
+    const std::regex tableInclude(R"re(#include "(gateway/resolved_functions/\w+\.inc)")re");
+    // {"<context>", "<name>", "<type>", "[ILXE]<file>", ...}
+    const std::regex row(std::string(R"re(\{"(\[E\]|\[ILXE\]([^"]*))", "([^"]+)", )re") +
+                         R"re("[^"]*", "\[ILXE\]([^"]+)")re");
+    std::vector<TreeModule> found;
+    for (const std::string& word : kModules) {
+      const std::string gateway = readSource("gateway/" + word + "_mex.cpp");
+      std::smatch entry;
+      std::smatch table;
+      if (!std::regex_search(gateway, entry, entryPoint)) continue;
+      if (!std::regex_search(gateway, table, tableInclude)) continue;
+      TreeModule module{word, entry[1], table[1], {}};
+      const std::string rows = readSource(module.table);
+      for (std::sregex_iterator it(rows.begin(), rows.end(), row), end; it != end; ++it) {
+        const std::string context = (*it)[1] == "[E]" ? module.entry : (*it)[2].str();
+        module.calls.push_back({context, (*it)[3], (*it)[4]});
+      }
+      found.push_back(module);
+    }
+    return found;
+  }();
+  return all;
+}
+
+// The files a tree module's kernel reaches: its entry and every file its
+// calls resolve to.
+ModuleSources reachedFiles(const TreeModule& module) {
+  ModuleSources sources{{module.entry}, {module.entry}};
+  for (const ResolvedCall& call : module.calls) {
+    bool listed = false;
+    for (const std::string& file : sources.files) listed = listed || file == call.file;
+    if (!listed) sources.files.push_back(call.file);
+  }
+  return sources;
+}
+
 const std::vector<ModuleSources>& modules() {
-  static const std::vector<ModuleSources> all = {
+  static const std::vector<ModuleSources> all = [] {
+    // The generated modules' kernels reach the toolbox's files, which the
+    // tree does not hold: their sources are listed here.
+    std::vector<ModuleSources> listed = {
       {{"roots/orvane.cpp", "roots/orvanen.cpp"},
        {"roots/orvane.cpp", "roots/orvanen.cpp", "roots/roots.cpp", "roots/max_ignoring_nan.cpp",
         "eigenvalues/qz/eig.cpp", "eigenvalues/qz/eml_warning.cpp", "eigenvalues/qz/zggev.cpp",
@@ -72,33 +137,24 @@ const std::vector<ModuleSources>& modules() {
         "runtime/errors/identified_errors.cpp"}},
       {{"forecast/vendrik.cpp", "forecast/vendrikn.cpp"},
        {"forecast/forecast_sites.h", "forecast/sum.cpp", "runtime/errors/identified_errors.cpp"}},
-      {{"tvvar/tvvar_maxmod.cpp"},
-       {"tvvar/tvvar_maxmod.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
-      {{"tvvar/tvvar_stable.cpp"},
-       {"tvvar/tvvar_stable.cpp", "tvvar/coefficient_layout.cpp", "tvvar/period_modulus.cpp"}},
-      {{"tvvar/tvvar_irf.cpp"},
-       {"tvvar/tvvar_irf.cpp", "tvvar/response_shape.cpp", "tvvar/coefficient_layout.cpp",
-        "runtime/errors/identified_errors.cpp"}},
-      {{"tvvar/tvvar_irf_evolving.cpp"},
-       {"tvvar/tvvar_irf_evolving.cpp", "tvvar/response_shape.cpp",
-        "tvvar/coefficient_layout.cpp", "runtime/errors/identified_errors.cpp"}},
-      {{"tvvar/tvvar_forecast.cpp"},
-       {"tvvar/tvvar_forecast.cpp", "tvvar/coefficient_layout.cpp",
-        "runtime/errors/identified_errors.cpp"}},
-      {{"statespace/tvp_draw_path.cpp"},
-       {"statespace/tvp_draw_path.cpp", "statespace/path_inputs.cpp"}},
-  };
+    };
+    for (const TreeModule& module : treeModules()) listed.push_back(reachedFiles(module));
+    return listed;
+  }();
   return all;
 }
 
-// The sources of the modules' kernels and of the routines beneath them.
+// The sources of the modules' kernels and of the routines beneath them,
+// in the families' folders and the folders below them (eigenvalues/qz/).
 std::vector<std::string> moduleSourceFiles() {
   std::vector<std::string> files = {"runtime/errors/identified_errors.cpp"};
   for (const std::string& directory : kFamilies) {
-    for (const auto& entry : std::filesystem::directory_iterator(kSource + "/" + directory)) {
+    const std::filesystem::path root(kSource);
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(root / directory)) {
       const std::string extension = entry.path().extension().string();
       if (extension == ".cpp" || extension == ".h") {
-        files.push_back(directory + "/" + entry.path().filename().string());
+        files.push_back(std::filesystem::relative(entry.path(), root).generic_string());
       }
     }
   }
@@ -133,15 +189,18 @@ TEST(SiteWords, EveryModulesKernelIsWalked) {
   ASSERT_FALSE(kModules.empty());
   for (const std::string& word : kModules) {
     const std::string file = "/" + word + ".cpp";
-    bool listed = false;
+    int listed = 0;
     for (const ModuleSources& module : modules()) {
       for (const std::string& kernel : module.kernels) {
         const bool endsWithFile = kernel.size() >= file.size() &&
                                   kernel.compare(kernel.size() - file.size(), file.size(), file) == 0;
-        listed = listed || endsWithFile;
+        listed += endsWithFile ? 1 : 0;
       }
     }
-    EXPECT_TRUE(listed) << "module " << word << " has no entry in modules() of this walk";
+    EXPECT_NE(0, listed) << "module " << word << " has no entry in modules() of this walk";
+    // A module of the tree is walked from its table of resolved calls.
+    EXPECT_GE(1, listed) << "module " << word << " is walked twice: a tree module's files come "
+                         << "from its table of resolved calls, so remove its entry in modules()";
   }
 }
 
@@ -171,6 +230,55 @@ TEST(SiteWords, EveryKernelSearchesTheTablesOfWhatItCalls) {
       }
       EXPECT_NE(std::string::npos, text.find("const CallWordsScope described(frame, words);"))
           << kernel << " does not name its call's values";
+    }
+  }
+}
+
+TEST(CallGraph, EveryResolvedCallIsMadeWhereTheTableSays) {
+  ASSERT_FALSE(treeModules().empty());
+  for (const TreeModule& module : treeModules()) {
+    EXPECT_FALSE(module.calls.empty()) << module.table << " lists no call";
+    for (const ResolvedCall& call : module.calls) {
+      const std::regex definition("(^|\\n)[A-Za-z][\\w:<>*& ]* " + call.name + "\\(");
+      EXPECT_TRUE(std::regex_search(readSource(call.file), definition))
+          << module.table << ": " << call.file << " defines no " << call.name;
+      // In its own file the callee's definition is one of the matches.
+      const std::string caller = readSource(call.context);
+      const std::regex use("\\b" + call.name + "\\(");
+      const auto uses = std::distance(
+          std::sregex_iterator(caller.begin(), caller.end(), use), std::sregex_iterator());
+      EXPECT_GT(uses, call.context == call.file ? 1 : 0)
+          << module.table << ": " << call.context << " does not call " << call.name;
+    }
+  }
+}
+
+TEST(CallGraph, EveryCallWithAFrameIntoAnotherKernelFileIsInTheTable) {
+  // The routines taking a frame that each file of a kernel family defines.
+  const std::regex frameRoutine(R"((?:^|\n)[A-Za-z][\w:<>*& ]* (\w+)\(const CallFrame\* frame)");
+  std::vector<std::pair<std::string, std::string>> defined;  // name, file
+  for (const std::string& file : moduleSourceFiles()) {
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".cpp") != 0) continue;
+    for (const std::string& name : matches(readSource(file), frameRoutine)) {
+      defined.emplace_back(name, file);
+    }
+  }
+  const std::regex frameCall(R"(\b(\w+)\((?:&\w*[Ff]rame|frame)\b)");
+  for (const TreeModule& module : treeModules()) {
+    std::vector<std::string> callers = {module.entry};
+    for (const ResolvedCall& call : module.calls) callers.push_back(call.file);
+    for (const std::string& caller : callers) {
+      for (const std::string& name : matches(readSource(caller), frameCall)) {
+        for (const auto& [routine, file] : defined) {
+          if (routine != name || file == caller) continue;
+          bool listed = false;
+          for (const ResolvedCall& call : module.calls) {
+            listed = listed || (call.context == caller && call.name == name && call.file == file);
+          }
+          EXPECT_TRUE(listed) << module.table << " lacks the call of " << name << " (" << file
+                              << ") from " << caller;
+        }
+      }
     }
   }
 }

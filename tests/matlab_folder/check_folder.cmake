@@ -1,20 +1,32 @@
-# Checks the Linux part of the MATLAB folder FOLDER for every word of
-# MODULES: the module is there and stripped, Contents.m lists it,
-# functionSignatures.json describes its inputs and outputs, and the README
-# names it. Each missing piece fails by the module's name.
+# Checks the MATLAB folder FOLDER for every word of MODULES and every
+# extension of SUFFIXES (.mexa64, .mexw64): all files lie in the one folder,
+# no platform has a folder of its own; each module has exactly one file of
+# each extension (stripped, for .mexa64) and one help file, so that which
+# finds the module of the platform's extension and help its text;
+# Contents.m lists it, functionSignatures.json describes its inputs and
+# outputs, and the README names it; the demos and the chains example are
+# there with their data. Each missing piece fails by its name.
 cmake_minimum_required(VERSION 3.25)
-set(platform ${FOLDER}/glnxa64)
-file(READ ${platform}/Contents.m contents)
-file(READ ${platform}/functionSignatures.json signatures)
+file(READ ${FOLDER}/Contents.m contents)
+file(READ ${FOLDER}/functionSignatures.json signatures)
 file(READ ${FOLDER}/README.txt readme)
 set(faults "")
+file(GLOB subfolders LIST_DIRECTORIES true ${FOLDER}/*)
+list(FILTER subfolders INCLUDE REGEX "/(win64|glnxa64)$")
+if(subfolders)
+  list(APPEND faults "the folder has platform folders: ${subfolders}")
+endif()
 foreach(word IN LISTS MODULES)
   set(name ${word}_mex)
-  set(module ${platform}/${name}.mexa64)
-  if(NOT EXISTS ${module})
-    list(APPEND faults "${name}.mexa64 is not in the folder")
-  else()
-    execute_process(COMMAND readelf -S ${module} OUTPUT_VARIABLE sections)
+  foreach(suffix IN ITEMS ${SUFFIXES} .m)
+    file(GLOB_RECURSE copies ${FOLDER}/${name}${suffix})
+    list(LENGTH copies count)
+    if(NOT count EQUAL 1 OR NOT EXISTS ${FOLDER}/${name}${suffix})
+      list(APPEND faults "${name}${suffix}: ${count} copies, not one beside the others")
+    endif()
+  endforeach()
+  if(EXISTS ${FOLDER}/${name}.mexa64)
+    execute_process(COMMAND readelf -S ${FOLDER}/${name}.mexa64 OUTPUT_VARIABLE sections)
     if(sections MATCHES "\\.symtab|\\.debug_")
       list(APPEND faults "${name}.mexa64 is not stripped")
     endif()
@@ -31,12 +43,20 @@ foreach(word IN LISTS MODULES)
     list(APPEND faults "README.txt does not name ${name}")
   endif()
 endforeach()
-if(NOT contents MATCHES "\n% Version [0-9.]+ ")
-  list(APPEND faults "Contents.m has no version line")
+foreach(shipped IN ITEMS tvlag_demo.m tvlag_gibbs.m us_inflation.csv tvvar_demo.m tvvar_gibbs.m
+                         us_macro.csv chains.m LICENSE)
+  if(NOT EXISTS ${FOLDER}/${shipped})
+    list(APPEND faults "${shipped} is not in the folder")
+  endif()
+endforeach()
+if(NOT contents MATCHES "\n% Version [0-9.]+ [0-9][0-9]-[A-Z][a-z][a-z]-[0-9][0-9][0-9][0-9]\n")
+  list(APPEND faults "Contents.m has no version line with a date")
 endif()
-if(NOT contents MATCHES "\n%   tvlag_demo - " OR NOT readme MATCHES "\n  tvlag_demo\n")
-  list(APPEND faults "Contents.m or README.txt does not list the demo")
-endif()
+foreach(demo IN ITEMS tvlag_demo tvvar_demo)
+  if(NOT contents MATCHES "\n%   ${demo} - " OR NOT readme MATCHES "\n  ${demo}\n")
+    list(APPEND faults "Contents.m or README.txt does not list ${demo}")
+  endif()
+endforeach()
 string(JSON first_input GET "${signatures}" tilmar_mex inputs 0 name)
 string(JSON first_kind GET "${signatures}" tilmar_mex inputs 0 kind)
 if(NOT first_input STREQUAL "phivec" OR NOT first_kind STREQUAL "required")

@@ -1,11 +1,14 @@
-function package_install(tarball, other_version_tarball, module_words)
+function package_install(tarball, module_words)
   % As a new user would, in an Octave home of its own (HOME, emptied
-  % first): pkg install -local, pkg load, pkg describe and pkg list; every
-  % module's help example and lookfor from the installed package; the
-  % modules stripped; test and demo of every module and demo tvlag; pkg
-  % uninstall -local; and a package recorded for another Octave version
-  % warns when it is loaded. module_words: the build's modules, separated
-  % by commas. Prints "N passed, N failed".
+  % first): the package holds sources and no compiled module; pkg install
+  % -local compiles them; pkg load, pkg describe, pkg list, news and
+  % citation; every module's help example and lookfor from the installed
+  % package; the modules stripped; test and demo of every module and demo
+  % tvlag; the demos, their data and the chains example installed, and a
+  % chain run from the package; pkg uninstall -local; and the package's
+  % Makefile names what is missing when mkoctfile or the compiler is.
+  % module_words: the build's modules, separated by commas. Prints "N
+  % passed, N failed".
   tally('reset');
   home = getenv('HOME');
   if exist(home, 'dir')
@@ -14,13 +17,17 @@ function package_install(tarball, other_version_tarball, module_words)
   end
   mkdir(home);
   cd(home);
+  words = strsplit(module_words, ',');
+
+  unpacked = fullfile(home, 'unpacked');
+  packed = untar(tarball, unpacked);
+  expect_true(~any(cellfun(@(f) ~isempty(regexp(f, '\.(mex|oct|so)$', 'once')), packed)) ...
+              && exist(fullfile(unpacked, 'tvlag', 'src', 'Makefile'), 'file') == 2, ...
+              'the tarball holds src/Makefile and no compiled module');
+  missing_tools(fullfile(unpacked, 'tvlag', 'src'));
 
   pkg('install', '-local', tarball);
-  lastwarn('');
   pkg('load', 'tvlag');
-  [~, id] = lastwarn();
-  expect_true(~strcmp(id, 'tvlag:octaveVersion'), 'no version warning when the versions agree');
-
   list = pkg('list');
   names = cellfun(@(p) p.name, list, 'UniformOutput', false);
   mine = find(strcmp(names, 'tvlag'));
@@ -36,40 +43,78 @@ function package_install(tarball, other_version_tarball, module_words)
               'pkg describe shows the dependency and the modules');
   description = fileread(fullfile(place, 'packinfo', 'DESCRIPTION'));
   expect_true(~isempty(strfind(description, 'License: BSD-3-Clause')), 'the description names the licence');
-  expect_true(exist(fullfile(place, 'packinfo', 'COPYING'), 'file') == 2 ...
-              && exist(fullfile(place, 'packinfo', 'NEWS'), 'file') == 2, ...
-              'the licence and the NEWS file are installed');
-  expect_true(~isempty(strfind(evalc('news tvlag'), 'tvlag 1.0.0')), 'news tvlag shows the NEWS file');
-  expect_true(strncmp(which('tilmar_mex'), place, numel(place)), 'tilmar_mex comes from the package');
+  expect_true(~isempty(strfind(description, 'vector autoregressions')), ...
+              'the description describes the VAR modules');
+  release = regexp(fileread(fullfile(place, 'packinfo', 'NEWS')), 'tvlag [0-9.]+ \(([0-9-]+)\)', 'tokens', 'once');
+  expect_true(~isempty(release) && ~isempty(strfind(description, ['Date: ', release{1}])), ...
+              'the description''s date is the release''s, from NEWS');
+  expect_true(exist(fullfile(place, 'packinfo', 'COPYING'), 'file') == 2, 'the licence is installed');
+  news = evalc('news tvlag');
+  expect_true(all(cellfun(@(w) ~isempty(strfind(news, [w, '_mex'])), words)), 'news tvlag names every module');
+  cited = evalc('citation tvlag');
+  expect_true(~isempty(strfind(cited, '@Manual{tvlag')), 'citation tvlag shows the CITATION file');
   expect_true(~isempty(strfind(evalc('help tilmar_mex'), 'Impulse response (moving average) weights')), ...
               'help text from the package');
 
-  modules = dir(fullfile(place, '*_mex.mex'));
-  expected = sort(strcat(strsplit(module_words, ','), '_mex.mex'));
-  expect_true(isequal(sort({modules.name}), expected), ...
-              sprintf('every module of the build installed: %s', strjoin({modules.name}, ', ')));
-  for k = 1:numel(modules)
-    [~, sections] = system(['readelf -S ', fullfile(place, modules(k).name)]);
+  installed = cellfun(@(w) which([w, '_mex']), words, 'UniformOutput', false);
+  expect_true(all(cellfun(@(f) strncmp(f, home, numel(home)) && ~isempty(regexp(f, '\.mex$', 'once')), installed)), ...
+              sprintf('every module of the build compiled and installed: %s', strjoin(installed, ', ')));
+  for k = 1:numel(installed)
+    [~, sections] = system(['readelf -S ', installed{k}]);
     expect_true(isempty(strfind(sections, '.debug_info')) && isempty(strfind(sections, '.symtab')), ...
-                [modules(k).name, ' is stripped']);
+                [installed{k}, ' is stripped']);
   end
 
   test_help_examples();
   test_help_format();
-  installed_tests_and_demos(place, modules, description, described);
+  installed_tests_and_demos(place, strcat(words, '_mex'), description, described);
+  demos_data_and_chains(place);
 
   pkg('unload', 'tvlag');
   pkg('uninstall', '-local', 'tvlag');
   left = pkg('list');
   expect_true(~any(cellfun(@(p) strcmp(p.name, 'tvlag'), left)) && ~exist(place, 'dir'), ...
               'pkg uninstall -local removes the package and its entry');
-  pkg('install', '-local', other_version_tarball);
-  lastwarn('');
-  evalc('pkg(''load'', ''tvlag'')');
-  [message, id] = lastwarn();
-  expect_true(strcmp(id, 'tvlag:octaveVersion') && ~isempty(strfind(message, OCTAVE_VERSION())), ...
-              'a package built for another Octave version warns on load');
   report_tally();
+end
+
+% The package's Makefile, run as pkg install runs it, stops before
+% compiling with a line that names what is missing and how to get it.
+function missing_tools(src)
+  real_mkoctfile = fullfile(__octave_config_info__('bindir'), 'mkoctfile');
+  no_compiler = fullfile(src, 'mkoctfile-without-compiler');
+  fid = fopen(no_compiler, 'w');
+  fprintf(fid, '#!/bin/sh\nif [ "$1 $2" = "-p CXX" ]; then echo no-such-compiler++; else exec %s "$@"; fi\n', real_mkoctfile);
+  fclose(fid);
+  system(['chmod +x ', no_compiler]);
+  cases = {fullfile(src, 'no-such-mkoctfile'), 'needs Octave''s mkoctfile'
+           no_compiler,                        'needs the C++ compiler ''no-such-compiler++'''};
+  for k = 1:rows(cases)
+    [status, output] = system(sprintf('MKOCTFILE=''%s'' make --directory ''%s'' 2>&1', cases{k, 1}, src));
+    expect_true(status ~= 0 && ~isempty(strfind(output, cases{k, 2})) ...
+                && ~isempty(strfind(output, 'apt-get install octave-dev g++')) ...
+                && ~exist(fullfile(src, 'obj'), 'dir'), ...
+                sprintf('make with %s stops at once: %s', cases{k, 1}, output));
+  end
+end
+
+% Both demos with their samplers and data beside them, and the chains
+% example, which finds the sampler and the data in the package: its chain
+% is the sampler's run with the same seed.
+function demos_data_and_chains(place)
+  shipped = {'tvlag_demo.m', 'tvlag_gibbs.m', 'us_inflation.csv', 'tvvar_demo.m', 'tvvar_gibbs.m', ...
+             'us_macro.csv', 'chains.m'};
+  for k = 1:numel(shipped)
+    expect_true(exist(fullfile(place, shipped{k}), 'file') == 2, [shipped{k}, ' is in the package']);
+  end
+  settings = tvlag_settings();
+  settings.burn = 10;
+  settings.keep = 10;
+  chain = chains(7, 0, settings);
+  settings.seed = 7;
+  expected = tvlag_gibbs(tvlag_read_inflation(fullfile(place, 'us_inflation.csv')), settings);
+  expect_true(numel(chain) == 1 && isequal(chain{1}, expected), ...
+              'chains runs from the package: its chain is the sampler run with its seed');
 end
 
 % What an Octave user looks for in an installed package: test <module> and
@@ -82,7 +127,7 @@ function installed_tests_and_demos(place, modules, description, described)
   expect_true(~isempty(strfind(described, 'Modules')), 'pkg describe shows the INDEX''s category');
   overview = evalc('help tvlag');
   for k = 1:numel(modules)
-    [~, name] = fileparts(modules(k).name);
+    name = modules{k};
     expect_true(strncmp(which([name, '.m']), place, numel(place)), [name, '.m comes from the package']);
     [passed, total] = test(name, 'quiet', stdout);
     expect_true(total > 0 && passed == total, sprintf('test %s: %d of %d passed', name, passed, total));

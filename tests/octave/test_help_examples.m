@@ -1,8 +1,6 @@
 function test_help_examples()
   % Every module's help text has an example, and the example runs.
-  modules = {'orvane_mex', 'orvanen_mex', 'tilmar_mex', 'tilmarn_mex', 'vendrik_mex', ...
-             'vendrikn_mex', 'tvvar_maxmod_mex', 'tvvar_stable_mex', 'tvvar_irf_mex', ...
-             'tvvar_irf_evolving_mex', 'tvvar_forecast_mex', 'tvp_draw_path_mex'};
+  modules = built_modules();
   for k = 1:numel(modules)
     text = evalc(['help ', modules{k}]);
     lines = strsplit(text, "\n");

@@ -2,9 +2,7 @@ function test_help_format()
   % Each module's help starts with one summary line, a blank line and the
   % usage; it says in which order time runs; its see-also names exist; and
   % lookfor finds the modules by the words a user would type.
-  modules = {'orvane_mex', 'orvanen_mex', 'tilmar_mex', 'tilmarn_mex', 'vendrik_mex', ...
-             'vendrikn_mex', 'tvvar_maxmod_mex', 'tvvar_stable_mex', 'tvvar_irf_mex', ...
-             'tvvar_irf_evolving_mex', 'tvvar_forecast_mex', 'tvp_draw_path_mex'};
+  modules = built_modules();
   for k = 1:numel(modules)
     name = modules{k};
     lines = strsplit(get_help_text(name), "\n", 'CollapseDelimiters', false);

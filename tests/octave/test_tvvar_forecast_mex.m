@@ -19,6 +19,24 @@ function test_tvvar_forecast_mex()
   expect_equal(size(tvvar_forecast_mex(zeros(2, 4, 0), 2, [], ones(2, 2), zeros(2, 0))), ...
                [2 0], 'H = 0');
 
+  % Inf and NaN in any argument propagate as in the interpreted recursion.
+  args = {A, c, Ylast, U};
+  bad = {{1, [2 3 4], NaN}, {1, [1 2 1], -Inf}, {2, [3 2], NaN}, {2, [1 5], Inf}, ...
+         {3, [2 1], NaN}, {3, [1 2], Inf}, {4, [2 3], NaN}, {4, [3 6], -Inf}};
+  for k = 1:numel(bad)
+    changed = args;
+    where = num2cell(bad{k}{2});
+    changed{bad{k}{1}}(where{:}) = bad{k}{3};
+    got = tvvar_forecast_mex(changed{1}, p, changed{2}, changed{3}, changed{4});
+    want = tvvar_forecast_interpreted(changed{1}, p, changed{2}, changed{3}, changed{4});
+    what = sprintf('forecast with a non-finite value, case %d', k);
+    expect_equal(isnan(got), isnan(want), [what ': NaN where the recursion has them']);
+    expect_equal(isinf(got), isinf(want), [what ': Inf where the recursion has them']);
+    expect_true(~all(isfinite(got(:))), [what ': the value reaches the path']);
+    finite = isfinite(want);
+    expect_true(all(abs(got(finite) - want(finite)) <= 1e-13), [what ': the finite values']);
+  end
+
   size_mismatch = 'EMLRT:runTime:SizeMismatch';
   failures = {
     @() tvvar_forecast_mex(A, p, c, Ylast), 'EMLRT:runTime:WrongNumberOfInputs', 'exactly 5'

@@ -37,6 +37,24 @@ function test_tvvar_irf_mex()
   expect_equal(squeeze(tvvar_irf_mex(0.5, 1, 3)), [1; 0.5; 0.25; 0.125], 'n = 1');
   big = tvvar_irf_mex(2^40, 1, 30);
   expect_equal(big(end), Inf, 'an explosive root overflows to Inf');
+  expect_equal(size(tvvar_irf_mex(zeros(2^16, 0), 1, 1)), [2^16 2^16 2 0], ...
+               'T = 0 with n*n beyond 32 bits: an empty result');
+  % Inf and NaN propagate: column k of every response of date t is
+  % S(:, :, t) times the responses to the identity's column k, so a NaN in
+  % S(2, 3, 2) makes column 3 of date 2 NaN from horizon 1 on (Phi_0 is S
+  % itself), and an Inf in date 3's A_2 makes date 3 non-finite from
+  % horizon 2 on; every other response keeps its bits.
+  clean = tvvar_irf_mex(A(:, :, 1:T), p, H, S);
+  bad_S = S; bad_S(2, 3, 2) = NaN;
+  got = tvvar_irf_mex(A(:, :, 1:T), p, H, bad_S);
+  mask = false(size(got)); mask(:, 3, 2:end, 2) = true; mask(2, 3, 1, 2) = true;
+  expect_equal(isnan(got), mask, 'a NaN in S reaches its column of its date');
+  expect_equal(got(~mask), clean(~mask), 'the other responses keep their bits');
+  bad_A = A(:, :, 1:T); bad_A(1, 4, 3) = Inf;
+  got = tvvar_irf_mex(bad_A, p, H, S);
+  mask = false(size(got)); mask(1, :, 3, 3) = true; mask(:, :, 4:end, 3) = true;
+  expect_equal(~isfinite(got), mask, 'an Inf in A_2 of date 3 reaches date 3 from horizon 2');
+  expect_equal(got(~mask), clean(~mask), 'the other dates keep their bits');
 
   size_mismatch = 'EMLRT:runTime:SizeMismatch';
   failures = {
@@ -46,6 +64,9 @@ function test_tvvar_irf_mex()
     @() tvvar_irf_mex(A(:, 1:5, :), p, H), 'tvvar:InvalidLayout', 'A is 3-by-5-by-10'
     @() tvvar_irf_mex(A, p, -1), 'EMLRT:runTime:NegativeValue', 'H = -1 must be'
     @() tvvar_irf_mex(A, p, 1.5), 'EMLRT:runTime:NonIntegerValue', 'H = 1.5 must be'
+    @() tvvar_irf_mex(A, p, NaN), 'EMLRT:runTime:NonIntegerValue', 'H = NaN must be a whole number.'
+    @() tvvar_irf_evolving_mex(A, p, NaN, []), 'EMLRT:runTime:NonIntegerValue', 'H = NaN must be'
+    @() tvvar_irf_mex(A, 2^31, H), 'tvvar:InvalidLagOrder', 'p = 2147483648 is too large'
     @() tvvar_irf_mex(A, p, H, eye(2)), size_mismatch, 'S is 2-by-2, not 3-by-3'
     @() tvvar_irf_mex(A, p, H, S), size_mismatch, 'S is 3-by-3-by-4, not 3-by-3-by-10'
     @() tvvar_irf_evolving_mex(A, p, 11, []), 'EMLRT:runTime:NegativeValue', 'fewer than H = 11'

@@ -60,10 +60,17 @@ foreach(page IN LISTS pages)
 endforeach()
 
 if(OCTAVE_CLI)
+  # The block as written, from a folder in which build/octave is this
+  # build's module folder, as it is in a clone's root after make demo or
+  # make build.
   block_after(${README} "## First call in Octave" "```octave" octave_block)
-  string(REPLACE "addpath('build/octave')" "addpath('${OCTAVE_DIR}')" octave_block "${octave_block}")
-  file(WRITE ${WORK_DIR}/readme_example.m "${octave_block}")
-  execute_process(COMMAND ${OCTAVE_CLI} --no-gui --norc --no-history --quiet ${WORK_DIR}/readme_example.m
+  set(clone_root ${WORK_DIR}/clone-root)
+  file(REMOVE_RECURSE ${clone_root})
+  file(MAKE_DIRECTORY ${clone_root}/build)
+  file(CREATE_LINK ${OCTAVE_DIR} ${clone_root}/build/octave SYMBOLIC)
+  file(WRITE ${clone_root}/readme_example.m "${octave_block}")
+  execute_process(COMMAND ${OCTAVE_CLI} --no-gui --norc --no-history --quiet readme_example.m
+                  WORKING_DIRECTORY ${clone_root}
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   message(STATUS "${output}")
   if(NOT status EQUAL 0 OR NOT output MATCHES "3.2500 +3.1250"

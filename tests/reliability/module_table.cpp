@@ -397,11 +397,12 @@ ModuleEntry tvvarResponses(const char* word, bool evolving) {
     while (extents.size() > 2 && extents.back() == 1) extents.pop_back();
     return returnsArray(extents);
   };
-  // H: NaN, -Inf and -1 are negative, +Inf and 0.5 fractional, 0 leaves
-  // the impact alone, 2^31 - 1 and more give more than 2^31 - 1 horizons.
+  // H: NaN and +Inf are no whole number, -Inf and -1 negative, 0.5
+  // fractional, 0 leaves the impact alone, 2^31 - 1 and more give more
+  // than 2^31 - 1 horizons.
   const Outcome none = responses(1, 3);
   const std::vector<Outcome> horizons = {
-      fails(kNegativeValue),   fails(kNonIntegerValue), fails(kNegativeValue), none,
+      fails(kNonIntegerValue), fails(kNonIntegerValue), fails(kNegativeValue), none,
       none,                    fails(kNegativeValue),   fails(kNonIntegerValue),
       fails(kSizeOverflow),    fails(kSizeOverflow),    fails(kSizeOverflow),
       fails(kSizeOverflow)};

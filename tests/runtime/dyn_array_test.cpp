@@ -116,6 +116,31 @@ TEST(DynArray, ReleaseIgnoresNullAndReleasesOnce) {
   EXPECT_EQ(nullptr, array);
 }
 
+// Exact growth, for results of a size known up front: the capacity is the
+// count itself, storage that holds it already is kept, and an extent of 0
+// makes the record empty however far the others pass 32 bits together.
+TEST(DynArray, ExactGrowthTakesTheCountItselfAndNothingForAnEmptyRecord) {
+  emxDynArray_real_T* array = nullptr;
+  emxInit_real_T(&kRoot, &array, 2, &kSite, false);
+  const struct {
+    int32_T rows, columns, expectedCapacity;
+  } cases[] = {{3, 7, 21}, {1 << 10, 1 << 10, 1 << 20}, {5, 5, 1 << 20}, {1 << 20, 3, 3 << 20}};
+  for (const auto& c : cases) {
+    resizeExactly2D(&kRoot, array, c.rows, c.columns, &kSite);
+    EXPECT_EQ(c.expectedCapacity, array->capacity) << c.rows << " x " << c.columns;
+  }
+  emxFree_real_T(&array);
+
+  emxInit_real_T(&kRoot, &array, 4, &kSite, false);
+  const int32_T extents[4] = {65536, 65536, 2, 0};
+  for (int32_T k = 0; k < 4; ++k) array->size[k] = extents[k];
+  const int64_t before = mexhostAllocationCount();
+  ensureCapacity(&kRoot, array, 0, &kSite, nullptr, Growth::Exact);
+  EXPECT_EQ(before, mexhostAllocationCount());
+  EXPECT_EQ(nullptr, array->data);
+  emxFree_real_T(&array);
+}
+
 TEST(DynArray, OverflowingCountsEndWithTheSizeError) {
   // 65536 x 65536 elements, and 2^30 + 1 elements (whose doubled capacity
   // would pass 2^31 - 1), both overflow the signed 32-bit count.
