@@ -80,7 +80,7 @@
 %   failed check and the call sites, innermost first, follow on further
 %   lines.
 %     EMLRT:runTime:SizeMismatch
-%       X is A-by-B-by-C, not N-by-K-by-T: the regressors are n-by-k-by-T,
+%       X is R-by-C-by-D, not N-by-K-by-T: the regressors are n-by-k-by-T,
 %       X(:, :, t) = X_t, with n = size(Y, 1) = N, k = numel(b0) = K and
 %       T = size(Y, 2) = T.
 %       (and so for Sigma, Q, P0 and Z, each naming the extents it must

@@ -248,6 +248,21 @@ function [calls, limited] = call_table()
     'tvvar_forecast_mex', 'tvvar_forecast_mex(A2, 1, [], [1; 2; 3], zeros(2, 3))'
     'tvvar_forecast_mex', 'tvvar_forecast_mex(A2, 1, [], [1; 2], zeros(2, 2))'
     'tvvar_forecast_mex', 'tvvar_forecast_mex(A2, 1, [], [1; 2], {2})'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 6, 2), eye(2), eye(6), zeros(6, 1), eye(6), zeros(6, 3))'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 6, 3), eye(2), eye(6), zeros(6, 1), eye(6), zeros(6, 3, 0), 1)'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex([Inf 0 0; 0 0 0], zeros(2, 6, 3), eye(2), eye(6), zeros(6, 1), eye(6), zeros(6, 3))'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 6, 3), eye(2), NaN(6), zeros(6, 1), eye(6), zeros(6, 3))'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 6, 3), cat(3, eye(2), [1 2; 0 1], eye(2)), eye(6), zeros(6, 1), eye(6), zeros(6, 3))'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 6, 3), eye(2), -eye(6), zeros(6, 1), eye(6), zeros(6, 3))'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 6, 3), cat(3, eye(2), -eye(2), eye(2)), eye(6), zeros(6, 1), eye(6), zeros(6, 3))'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 6, 3), eye(2), eye(6), zeros(6, 1), eye(6), zeros(6, 3), 0.5)'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 6, 3), eye(2), eye(6), zeros(6, 1), eye(6), zeros(6, 3), 1, -1)'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 2, 3), eye(2), eye(2), zeros(2, 1), eye(2), zeros(2, 3), 1)'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex([1; 1], [1; 1], 1e-300 * eye(2), 1, 0, 1e10, 0)'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(1, 1000), zeros(1, 1040, 1000), 1, eye(1040), zeros(1040, 1), eye(1040), zeros(1040, 1000))'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(1)'
+    'tvp_draw_path_mex', '[a, b, c, d, e] = tvp_draw_path_mex(1, 1, 1, 1, 0, 1, 0)'
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(2, 3), zeros(2, 2, 3), eye(2), eye(2), zeros(1, 2), eye(2), zeros(2, 3))'
   }];
   % sv_draw_mex: two series and three dates, one or two arguments changed
   % from a valid call.
@@ -292,6 +307,7 @@ function [calls, limited] = call_table()
     'tvvar_irf_evolving_mex', 'tvvar_irf_evolving_mex(zeros(2, 2, 2^21 + 32), 1, 32, [])'
     'sv_draw_mex', ['sv_draw_mex(ones(200, 5000), zeros(200, 5000), eye(200), zeros(200, 1), ', ...
                     'eye(200), 0.5 + zeros(200, 5000), zeros(200, 5000))']
+    'tvp_draw_path_mex', 'tvp_draw_path_mex(zeros(1, 1100), zeros(1, 400, 1100), 1, eye(400), zeros(400, 1), eye(400), zeros(400, 1100))'
   };
   calls(:, 2) = strrep(calls(:, 2), 'A2', 'zeros(2, 2, 3)');
 end
@@ -324,5 +340,6 @@ function lines = unreachable_lines()
     'tvvar_forecast_mex', 'Argument ''X'' has N elements', inputs
     'tvvar_forecast_mex', 'Out of memory', inputs
     'sv_draw_mex', 'Argument ''X'' has N elements', inputs
+    'tvp_draw_path_mex', 'Argument ''X'' has N elements', inputs
   };
 end
