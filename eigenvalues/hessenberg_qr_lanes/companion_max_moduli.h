@@ -42,6 +42,8 @@ struct LaneCounts {
 };
 
 // Doubles of work companionMaxModuli needs on any path for order N = n * p.
+// Orders above 64 run one period at a time on every path, with the work of
+// one matrix.
 int64_t companionLanesWorkLength(int32_T n, int32_T p);
 
 // Computes run.moduli[t] (and the eigenvalues when asked) for the periods

@@ -186,6 +186,17 @@ TEST(CompanionLanes, RandomPeriodsOfEveryOrderGiveTheScalarBits) {
   }
 }
 
+// Past the largest order the lanes take, every path runs the periods one
+// at a time in the work of one matrix: a VAR of order 20000 must not need
+// the work of eight.
+TEST(CompanionLanes, LargeOrdersRunOnePeriodAtATimeInOneMatrixOfWork) {
+  EXPECT_EQ(companionWorkLength(1, 20000) + 2 * 20000, companionLanesWorkLength(1, 20000));
+  EXPECT_EQ(companionWorkLength(5, 13) + 2 * 65, companionLanesWorkLength(5, 13));
+  EXPECT_GT(companionLanesWorkLength(8, 8), companionWorkLength(8, 8) + 2 * 64);
+  std::mt19937_64 rng(65);
+  expectScalarBits({"random, n = 5, p = 13", 5, 13, randomLags(rng, 5, 13, 5)}, 0);
+}
+
 TEST(CompanionLanes, RarePathsGiveTheScalarBitsBesideOrdinaryPeriods) {
   // Periods between ordinary ones: the cyclic shift, which needs the
   // exceptional shifts; one whose iteration needs the second exceptional
