@@ -190,11 +190,7 @@ void runDatesAlone(benchmark::State& state, Shape s) {
   }
 }
 
-void runDatesInLanes(benchmark::State& state, Shape s, LanePath path, LaneBatches batches) {
-  if (!cpuRuns(path)) {
-    state.SkipWithError("the CPU lacks these lanes");
-    return;
-  }
+void runDatesInLanes(benchmark::State& state, Shape s, LaneBatches batches) {
   const std::vector<double> A = coefficients(s.n, s.T);
   const CallFrame root{nullptr, nullptr, nullptr};
   const int64_t block = int64_t(s.n) * s.n, perDate = block * (s.H + 1);
@@ -249,8 +245,10 @@ const bool registered = [] {
                  {"responses-8-lanes-as-avx2/n3/H40", LanePath::kEightOnAvx2,
                   propagateDatesInEightOnAvx2Lanes},
                  {"responses-8-lanes-avx512/n3/H40", LanePath::kAvx512, propagateDatesInEightLanes}};
+    // Only the lanes this CPU has: an AVX-512 row is measured where it runs.
     for (const auto& lane : lanes) {
-      benchmark::RegisterBenchmark(lane.name, runDatesInLanes, s, lane.path, lane.batches)
+      if (!cpuRuns(lane.path)) continue;
+      benchmark::RegisterBenchmark(lane.name, runDatesInLanes, s, lane.batches)
           ->UseRealTime();
       addComparison({"the response recursion in vector lanes against one date at a time",
                      describe(s, "T = ") + ", " + lane.name, lane.name,
