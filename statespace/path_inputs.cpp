@@ -9,6 +9,7 @@
 #include "runtime/math/scalar_math.h"
 #include "runtime/errors/site_records.h"
 #include "statespace/lower_cholesky.h"
+#include "statespace/symmetric_positive_definite.h"
 
 namespace {
 
@@ -141,23 +142,10 @@ void checkFinite(const CallFrame* frame, const emxDynArray_real_T* array,
   raiseRuntimeError(frame, error);
 }
 
-bool isSymmetric(const real_T* A, int32_T m) {
-  for (int32_T j = 0; j < m; ++j) {
-    for (int32_T i = j + 1; i < m; ++i) {
-      const real_T scale = muDoubleScalarAbs(A[i + int64_t(m) * i]) +
-                           muDoubleScalarAbs(A[j + int64_t(m) * j]);
-      if (!(muDoubleScalarAbs(A[i + int64_t(m) * j] - A[j + int64_t(m) * i]) <= 1e-10 * scale)) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 void checkCovariance(const CallFrame* frame, const real_T* A, int32_T m, int32_T date,
                      const ErrorSiteInfo& symmetric, const ErrorSiteInfo& definite,
                      real_T* scratch) {
-  if (!isSymmetric(A, m)) raiseAtDate(frame, symmetric, kNotSymmetricMessage, date);
+  if (!isNearlySymmetric(A, m)) raiseAtDate(frame, symmetric, kNotSymmetricMessage, date);
   if (lowerCholesky(A, m, 0.0, scratch) >= 0) {
     raiseAtDate(frame, definite, kNotDefiniteMessage, date);
   }

@@ -9,3 +9,7 @@
 #include "runtime/types.h"
 
 bool isSymmetricPositiveDefinite(const real_T* A, int32_T n, real_T* work);
+
+// Whether an n x n matrix (column-major) is symmetric by that rule; NaN
+// and Inf off the diagonal fail it.
+bool isNearlySymmetric(const real_T* A, int32_T n);
