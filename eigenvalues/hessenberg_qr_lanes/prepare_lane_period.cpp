@@ -4,6 +4,7 @@
 // The same construction, balancing and reduction (the scalar routines
 // themselves) as companionEigenvalues, and the set-up that
 // hessenbergEigenvalues does before its first iteration. Cannot fail.
+#include "eigenvalues/hessenberg_qr/double_shift_rules.h"
 #include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_qr_state.h"
 
@@ -40,8 +41,6 @@ bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterati
   }
   if (ilo <= ihi - 2) a(ihi, ihi - 2) = 0.0;
   const int32_T nh = ihi - ilo + 1;
-  constexpr real_T kSafeMin = 0x1p-1022;
-  constexpr real_T kUlp = 0x1p-52;
   state.order = order;
   state.ilo = ilo;
   state.ihi = ihi;
@@ -50,6 +49,6 @@ bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterati
   state.its = 0;
   state.sinceDeflation = 0;
   state.iterationLimit = iterationLimit > 0 ? iterationLimit : hessenbergIterationLimit(nh);
-  state.smallNum = kSafeMin * (static_cast<real_T>(nh) / kUlp);
+  state.smallNum = negligibleMagnitude(nh);
   return true;
 }
