@@ -110,10 +110,6 @@ constexpr IdentifiedMessage kNotSymmetricMessage = {"tvp:NotSymmetric",
 constexpr IdentifiedMessage kNotDefiniteMessage = {
     "tvp:NotPositiveDefinite", "A covariance matrix is not positive definite."};
 
-int32_T extentOf(const emxDynArray_real_T* array, int32_T k) {
-  return k < array->numDims ? array->size[k] : 1;
-}
-
 int64_t elementCount(const emxDynArray_real_T* array) {
   int64_t count = 1;
   for (int32_T k = 0; k < array->numDims; ++k) count *= array->size[k];
@@ -131,23 +127,14 @@ void checkFinite(const CallFrame* frame, const emxDynArray_real_T* array,
   }
 }
 
-// Ends the call at `site`; `date` (from 1) is the error's value, so that
-// the sentence can quote it; 0 for a matrix of every date.
-[[noreturn]] void raiseAtDate(const CallFrame* frame, const ErrorSiteInfo& site,
-                              const IdentifiedMessage& message, int32_T date) {
-  RuntimeError error = makeError(CheckKind::ExplicitError, message.identifier);
-  setErrorSite(error, &site);
-  error.values[0] = real_T(date);
-  formatMessageText(message.text, error, error.message, sizeof error.message);
-  raiseRuntimeError(frame, error);
-}
-
 void checkCovariance(const CallFrame* frame, const real_T* A, int32_T m, int32_T date,
                      const ErrorSiteInfo& symmetric, const ErrorSiteInfo& definite,
                      real_T* scratch) {
-  if (!isNearlySymmetric(A, m)) raiseAtDate(frame, symmetric, kNotSymmetricMessage, date);
+  if (!isNearlySymmetric(A, m)) {
+    raiseIdentifiedValueError(frame, &symmetric, kNotSymmetricMessage, real_T(date));
+  }
   if (lowerCholesky(A, m, 0.0, scratch) >= 0) {
-    raiseAtDate(frame, definite, kNotDefiniteMessage, date);
+    raiseIdentifiedValueError(frame, &definite, kNotDefiniteMessage, real_T(date));
   }
 }
 

@@ -90,19 +90,6 @@ constexpr IdentifiedMessage kUniformMessage = {"sv:InvalidUniform",
 constexpr IdentifiedMessage kDefiniteMessage = {
     "sv:NotPositiveDefinite", "A covariance matrix is not symmetric positive definite."};
 
-int32_T extentOf(const emxDynArray_real_T* A, int32_T k) {
-  return k < A->numDims ? A->size[k] : 1;
-}
-
-// Ends the call at `site` with `message` and `value` as the error's value.
-[[noreturn]] void raiseWithValue(const CallFrame* frame, const ErrorSiteInfo& site,
-                                 const IdentifiedMessage& message, real_T value) {
-  RuntimeError error = makeError(CheckKind::ExplicitError, message.identifier);
-  setErrorSite(error, &site);
-  error.values[0] = value;
-  formatMessageText(message.text, error, error.message, sizeof error.message);
-  raiseRuntimeError(frame, error);
-}
 
 // A scalar option: its value, or `fallback` when it is empty.
 real_T readScalarOption(const CallFrame* frame, CallWords& words, const emxDynArray_real_T* A,
@@ -135,7 +122,7 @@ void raiseAtElement(const CallFrame* frame, CallWords& words, int64_t k, int32_T
                     real_T value, const ErrorSiteInfo& site, const IdentifiedMessage& message) {
   words.values[kSvNamedValues] = {"i", real_T(k % rows + 1)};
   words.values[kSvNamedValues + 1] = {"t", real_T(k / rows + 1)};
-  raiseWithValue(frame, site, message, value);
+  raiseIdentifiedValueError(frame, &site, message, value);
 }
 
 void checkSvShapes(const CallFrame* frame, const emxDynArray_real_T* E,
@@ -158,7 +145,7 @@ real_T readOffset(const CallFrame* frame, CallWords& words, const emxDynArray_re
   const real_T value =
       readScalarOption(frame, words, offset, 0.001, kOffsetShape, kOffsetMessage);
   if (!(value >= 0.0) || muDoubleScalarIsInf(value)) {
-    raiseWithValue(frame, kOffsetValue, kOffsetMessage, value);
+    raiseIdentifiedValueError(frame, &kOffsetValue, kOffsetMessage, value);
   }
   return value;
 }
@@ -168,7 +155,7 @@ const MixtureTable& readMixture(const CallFrame* frame, CallWords& words,
   const real_T value =
       readScalarOption(frame, words, components, 10.0, kMixtureShape, kMixtureMessage);
   const MixtureTable* table = mixtureTable(value);
-  if (table == nullptr) raiseWithValue(frame, kMixtureValue, kMixtureMessage, value);
+  if (table == nullptr) raiseIdentifiedValueError(frame, &kMixtureValue, kMixtureMessage, value);
   return *table;
 }
 

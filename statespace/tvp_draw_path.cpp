@@ -85,11 +85,7 @@ constexpr IdentifiedMessage kIndefiniteMessage = {
                                   : status.fault == StateSpaceFault::PredictedStateCovariance
                                         ? &kPredictedStateFault
                                         : &kConditionalFault;
-  RuntimeError error = makeError(CheckKind::ExplicitError, kIndefiniteMessage.identifier);
-  setErrorSite(error, site);
-  error.values[0] = real_T(status.date);
-  formatMessageText(kIndefiniteMessage.text, error, error.message, sizeof error.message);
-  raiseRuntimeError(frame, error);
+  raiseIdentifiedValueError(frame, site, kIndefiniteMessage, real_T(status.date));
 }
 
 StateSpaceModel modelOf(const PathInputs& inputs, const PathShape& shape) {

@@ -65,10 +65,6 @@ constexpr IdentifiedMessage kNoRowsMessage = {"tvvar:InvalidLayout",
 constexpr IdentifiedMessage kNonFiniteMessage = {
     "tvvar:NonFiniteInput", "The coefficients of a period contain Inf or NaN."};
 
-int32_T extentOf(const emxDynArray_real_T* A, int32_T k) {
-  return k < A->numDims ? A->size[k] : 1;
-}
-
 // Extents of A after the second, taken together: the periods of a 3-D A.
 int32_T trailingExtent(const emxDynArray_real_T* A) {
   int32_T count = 1;
@@ -122,11 +118,7 @@ void checkPeriodFinite(const CallFrame* frame, const real_T* lags,
   for (int64_t k = 0; k < count; ++k) {
     if (muDoubleScalarIsInf(lags[k]) || muDoubleScalarIsNaN(lags[k])) {
       // The period is the error's value, so that the sentence can quote it.
-      RuntimeError error = makeError(CheckKind::ExplicitError, kNonFiniteMessage.identifier);
-      setErrorSite(error, &kFiniteCoefficients);
-      error.values[0] = real_T(t + 1);
-      formatMessageText(kNonFiniteMessage.text, error, error.message, sizeof error.message);
-      raiseRuntimeError(frame, error);
+      raiseIdentifiedValueError(frame, &kFiniteCoefficients, kNonFiniteMessage, real_T(t + 1));
     }
   }
 }

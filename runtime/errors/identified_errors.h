@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "runtime/errors/call_frame.h"
+#include "runtime/errors/errors.h"
 #include "runtime/errors/site_records.h"
 #include "runtime/errors/site_words.h"
 #include "runtime/errors/toolbox_paths.h"
@@ -73,6 +74,19 @@ template <typename... Word>
   const ArgumentWord list[] = {argument_words::of(words)..., ArgumentWord{0, nullptr}};
   argument_words::raise(frame, site, message.identifier, &message,
                         {list, int32_T(sizeof...(Word)), wordCount});
+}
+
+// The same for a kernel's message that quotes one value of the failing
+// input (a date, a period, an element): `value` is the error's value.
+[[noreturn]] inline void raiseIdentifiedValueError(const CallFrame* frame,
+                                                   const ErrorSiteInfo* site,
+                                                   const IdentifiedMessage& message,
+                                                   real_T value) {
+  RuntimeError error = makeError(CheckKind::ExplicitError, message.identifier);
+  setErrorSite(error, site);
+  error.values[0] = value;
+  formatMessageText(message.text, error, error.message, sizeof error.message);
+  raiseRuntimeError(frame, error);
 }
 
 // The same without a site record, for the gateway.

@@ -120,6 +120,13 @@ inline int32_T numel(const Record* array) {
   return count;
 }
 
+// Extent k (from 0) of a record, 1 past its dimensions, as size(A, k + 1)
+// reads in MATLAB.
+template <typename Record>
+inline int32_T extentOf(const Record* array, int32_T k) {
+  return k < array->numDims ? array->size[k] : 1;
+}
+
 // The fast path of growth: true when the record's extents, all
 // non-negative, hold no more elements than its storage does, so that
 // emxEnsureCapacity would return at once (it fails or grows only past
