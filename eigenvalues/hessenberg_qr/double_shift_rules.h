@@ -77,23 +77,33 @@ inline Shifts shiftsOf(real_T h11, real_T h12, real_T h21, real_T h22) {
   return {chosen, 0.0, chosen, 0.0};
 }
 
-// The shifts of the step on the active block l..i after `sinceDeflation`
-// iterations without a deflation: every twentieth an exceptional shift
-// from the bottom, every tenth one from the top, else the trailing 2 x 2
-// block's eigenvalues.
+// The 2 x 2 matrix whose eigenvalues are the shifts of the step on the
+// active block l..i after `sinceDeflation` iterations without a deflation:
+// every twentieth an exceptional one from the bottom, every tenth one from
+// the top, else the trailing 2 x 2 block.
+struct ShiftBlock {
+  real_T h11, h12, h21, h22;
+};
 template <typename Matrix>
-Shifts stepShifts(const Matrix& h, int32_T i, int32_T l, int64_t sinceDeflation) {
+ShiftBlock shiftBlock(const Matrix& h, int32_T i, int32_T l, int64_t sinceDeflation) {
   if (sinceDeflation % (2 * kExceptionalEvery) == 0) {
     const real_T s = std::fabs(h(i, i - 1)) + std::fabs(h(i - 1, i - 2));
     const real_T h11 = kExceptional1 * s + h(i, i);
-    return shiftsOf(h11, kExceptional2 * s, s, h11);
+    return {h11, kExceptional2 * s, s, h11};
   }
   if (sinceDeflation % kExceptionalEvery == 0) {
     const real_T s = std::fabs(h(l + 1, l)) + std::fabs(h(l + 2, l + 1));
     const real_T h11 = kExceptional1 * s + h(l, l);
-    return shiftsOf(h11, kExceptional2 * s, s, h11);
+    return {h11, kExceptional2 * s, s, h11};
   }
-  return shiftsOf(h(i - 1, i - 1), h(i - 1, i), h(i, i - 1), h(i, i));
+  return {h(i - 1, i - 1), h(i - 1, i), h(i, i - 1), h(i, i)};
+}
+
+// The shifts of that step.
+template <typename Matrix>
+Shifts stepShifts(const Matrix& h, int32_T i, int32_T l, int64_t sinceDeflation) {
+  const ShiftBlock b = shiftBlock(h, i, l, sinceDeflation);
+  return shiftsOf(b.h11, b.h12, b.h21, b.h22);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct ChaseLanes {
   int64_t i[W];
   int64_t l[W];
   real_T v[3][W];
+  real_T shiftBlock[4][W];  // the lane's shifts are this 2 x 2 matrix's eigenvalues
   int64_t left[W];  // set by chaseLanes: -1 where the lane left the chase
 };
 

@@ -1,10 +1,11 @@
 // One lane of the batched double-shift QR iteration: the state of its
 // period between two double-shift steps, and the scalar steps that run
-// per lane (deflation, shifts, the step's starting row, the eigenvalues of
-// the blocks that split off). The steps are those of
+// per lane (deflation, the eigenvalues of the blocks that split off, the
+// choice of the next step's shifts). The steps are those of
 // hessenbergEigenvalues, in its order, so that a lane computes exactly
-// what the scalar routine computes for its period; only the bulge chase
-// between them runs in all lanes at once (chase_lanes.h).
+// what the scalar routine computes for its period; the shifts, the step's
+// starting row (step_start_lanes.h) and the bulge chase (chase_lanes.h)
+// run in all lanes at once.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +17,11 @@ struct LaneQrState {
   int32_T order;           // N = n * p
   int32_T ilo, ihi;        // the block left by the balancing
   int32_T i, l;            // the active block: rows l..i
-  int32_T m;               // the row where the next double-shift step starts
   int64_t its;             // iterations for the eigenvalue at row i so far
   int64_t sinceDeflation;  // iterations since the last deflation
   int64_t iterationLimit;
   real_T smallNum;
-  real_T v[3];  // the first column of the next step's shift polynomial, scaled
+  real_T shiftBlock[4];  // h11, h12, h21, h22 of the 2 x 2 matrix giving the next step's shifts
   real_T* wr;   // the period's eigenvalues, 0-based
   real_T* wi;
 };
@@ -40,7 +40,8 @@ bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterati
                        real_T* matrix, real_T* scratch, LaneQrState& state);
 
 // Runs the scalar part of the lane's iteration from where it stopped up to
-// the next double-shift step (kChase: state.m and state.v describe it), or
+// the next double-shift step (kChase: state.l and state.shiftBlock describe
+// it), or
 // to the end: kConverged with every eigenvalue in wr, wi, or kFailed when
 // an eigenvalue did not converge within the limit.
 LaneStep advanceLane(LaneQrState& state, const LaneEntries& h);

@@ -6,7 +6,9 @@
 // has finished (converged, failed, or stopped the run) takes the next one,
 // so lanes stay busy when periods need different numbers of iterations.
 // Between double-shift steps each lane runs its scalar part (advanceLane);
-// then every lane that has a step to make makes it at once (chaseLanes).
+// then every lane that has a step to make finds its shifts and starting
+// row and makes the step, all lanes at once (startStepsInLanes,
+// chaseLanes).
 // Once the run stops at a period, lanes holding later periods are dropped
 // and no period after it starts: at most W - 1 periods of work past it.
 // The periods the lanes do not take are computed by the scalar routine as
@@ -17,6 +19,7 @@
 #include "eigenvalues/hessenberg_qr_lanes/chase_lanes.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_qr_state.h"
 #include "eigenvalues/hessenberg_qr_lanes/period_results.h"
+#include "eigenvalues/hessenberg_qr_lanes/step_start_lanes.h"
 
 template <int W, class Isa>
 class LaneRun {
@@ -44,6 +47,7 @@ class LaneRun {
       bool anyChase = false;
       for (int q = 0; q < W; ++q) anyChase |= advance(q, chase);
       if (!anyChase) break;
+      startStepsInLanes<W, Isa>(lanes_, order_, chase);
       if (counts_ != nullptr) count(chase);
       chaseLanes<W, Isa>(lanes_, order_, chase);
       for (int q = 0; q < W; ++q) {
@@ -93,6 +97,7 @@ class LaneRun {
     chase.i[q] = 0;
     chase.l[q] = 0;
     for (int e = 0; e < 3; ++e) chase.v[e][q] = 0.0;
+    for (int e = 0; e < 4; ++e) chase.shiftBlock[e][q] = 0.0;
     while (period_[q] >= 0) {
       if (period_[q] >= progress_.stop) {
         start(q);
@@ -101,10 +106,9 @@ class LaneRun {
       LaneQrState& state = state_[q];
       const LaneStep step = advanceLane(state, LaneEntries{lanes_, order_, W, q});
       if (step == LaneStep::kChase) {
-        chase.m[q] = state.m;
         chase.i[q] = state.i;
         chase.l[q] = state.l;
-        for (int e = 0; e < 3; ++e) chase.v[e][q] = state.v[e];
+        for (int e = 0; e < 4; ++e) chase.shiftBlock[e][q] = state.shiftBlock[e];
         return true;
       }
       finishPeriod(run_, progress_, period_[q], state.wr, state.wi, step == LaneStep::kConverged);
