@@ -2,16 +2,11 @@
 #include "eigenvalues/hessenberg_qr_lanes/companion_max_moduli.h"
 
 #include "eigenvalues/hessenberg_qr/companion_eigenvalues.h"
+#include "eigenvalues/hessenberg_qr_lanes/lane_layout.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_paths.h"
 #include "eigenvalues/hessenberg_qr_lanes/period_results.h"
 
 namespace {
-
-// The lanes hold W interleaved matrices of order N: they pay off for the
-// small orders of a VAR's companion matrix, and beyond this order the
-// periods run one at a time, so that the work stays one matrix's (a period
-// of order 20000 would otherwise need W times 3.2 GB).
-constexpr int64_t kLargestLaneOrder = 64;
 
 bool runsInLanes(int32_T n, int32_T p) {
   return static_cast<int64_t>(n) * p <= kLargestLaneOrder;
@@ -22,7 +17,9 @@ bool runsInLanes(int32_T n, int32_T p) {
 int64_t companionLanesWorkLength(int32_T n, int32_T p) {
   constexpr int64_t kWidest = 8;
   const int64_t order = static_cast<int64_t>(n) * p;
-  const int64_t lanes = runsInLanes(n, p) ? kWidest * (order * order + 2 * order) : 0;
+  // The lanes' and the staged periods' matrices and eigenvalues, and the
+  // reduction's product vector.
+  const int64_t lanes = runsInLanes(n, p) ? kWidest * (2 * order * order + 5 * order) : 0;
   return lanes + companionWorkLength(n, p) + 2 * order;
 }
 

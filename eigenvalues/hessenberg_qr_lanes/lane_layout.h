@@ -8,6 +8,12 @@
 
 #include "runtime/types.h"
 
+// The largest order the lanes take: W interleaved matrices pay off for the
+// small orders of a VAR's companion matrix, and beyond this order the
+// periods run one at a time, so that the work stays one matrix's (a period
+// of order 20000 would otherwise need W times 3.2 GB).
+constexpr int32_T kLargestLaneOrder = 64;
+
 struct LaneEntries {
   real_T* data;
   int32_T ld;  // the order of every period's matrix

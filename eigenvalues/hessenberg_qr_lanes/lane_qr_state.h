@@ -28,14 +28,22 @@ struct LaneQrState {
 
 enum class LaneStep { kChase, kConverged, kFailed };
 
-// Builds the companion matrix of the period `lags` (n x n*p) in `matrix`
-// (column-major, leading dimension N), balances it, stores the eigenvalues
-// the balancing isolated in wr, wi, reduces the rest to Hessenberg form
-// and clears the entries below the subdiagonal: what the scalar driver
-// does before its QR iteration, in its order. Sets up `state` for
-// advanceLane with the given iteration limit (0: the scalar driver's,
+// The steps the scalar driver takes before its QR iteration, in its order:
+// builds the companion matrix of the period `lags` (n x n*p) in `matrix`
+// (column-major, leading dimension N) and balances it, storing the
+// eigenvalues the balancing isolated in state.wr, state.wi and the block
+// it leaves in state.ilo, state.ihi. `scratch` holds 2N doubles.
+void balanceLanePeriod(const real_T* lags, int32_T n, int32_T p, real_T* matrix, real_T* scratch,
+                       LaneQrState& state);
+
+// After the reduction of that block to Hessenberg form (in `h`): clears the
+// entries below the subdiagonal and sets up `state` for advanceLane with
+// the given iteration limit (0: the scalar driver's,
 // hessenbergIterationLimit). Returns false when no iteration is needed
-// (every eigenvalue is in wr, wi). `scratch` holds 2N doubles.
+// (every eigenvalue is in wr, wi).
+bool setUpLaneIteration(const LaneEntries& h, int64_t iterationLimit, LaneQrState& state);
+
+// All three steps, with the scalar reduction between them.
 bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterationLimit,
                        real_T* matrix, real_T* scratch, LaneQrState& state);
 

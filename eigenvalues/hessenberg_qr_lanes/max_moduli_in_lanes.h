@@ -2,7 +2,9 @@
 // instantiates in a translation unit of its own (compiled for its
 // instruction set).
 //
-// Each lane holds one period. Periods start in order; a lane whose period
+// Each lane holds one period. Periods are prepared W at a time (built and
+// balanced one by one, reduced to Hessenberg form in all lanes at once,
+// reduceToHessenbergInLanes) and handed out in order; a lane whose period
 // has finished (converged, failed, or stopped the run) takes the next one,
 // so lanes stay busy when periods need different numbers of iterations.
 // Between double-shift steps each lane runs its scalar part (advanceLane);
@@ -10,15 +12,20 @@
 // row and makes the step, all lanes at once (startStepsInLanes,
 // chaseLanes).
 // Once the run stops at a period, lanes holding later periods are dropped
-// and no period after it starts: at most W - 1 periods of work past it.
+// and no period after it starts: at most W - 1 periods iterated and one
+// batch prepared past it.
 // The periods the lanes do not take are computed by the scalar routine as
-// they come: those of takesScalarDriver, and those whose chase meets a
-// rare rescaling (computed again from the start).
+// they come: those of takesScalarDriver, and those whose reduction or
+// chase meets a rare rescaling (computed again from the start).
 #pragma once
+
+#include <algorithm>
+#include <utility>
 
 #include "eigenvalues/hessenberg_qr_lanes/chase_lanes.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_qr_state.h"
 #include "eigenvalues/hessenberg_qr_lanes/period_results.h"
+#include "eigenvalues/hessenberg_qr_lanes/reduce_in_lanes.h"
 #include "eigenvalues/hessenberg_qr_lanes/step_start_lanes.h"
 
 template <int W, class Isa>
@@ -29,14 +36,18 @@ class LaneRun {
         order_(run.n * run.p),
         square_(static_cast<int64_t>(order_) * order_),
         lanes_(work),
-        values_(lanes_ + W * square_),
-        scalarWork_(values_ + W * 2 * order_),
+        staged_(lanes_ + W * square_),
+        values_(staged_ + W * square_),
+        reduction_(values_ + 2 * W * 2 * order_),
+        scalarWork_(reduction_ + W * order_),
         counts_(counts) {
     progress_.stop = run.periods;
+    // Each lane and each staged period holds one of 2W buffers of
+    // eigenvalues; a lane taking a staged period swaps buffers with it.
     for (int q = 0; q < W; ++q) {
       period_[q] = -1;
-      state_[q].wr = values_ + q * 2 * order_;
-      state_[q].wi = state_[q].wr + order_;
+      useValues(state_[q], q);
+      useValues(slot_[q].state, W + q);
     }
   }
 
@@ -60,33 +71,120 @@ class LaneRun {
   }
 
  private:
-  // Gives lane q the next period that needs the iteration, finishing on
-  // the way those that do not; leaves it idle when none is left.
+  enum class Kind { kIterate, kNoIteration, kScalar };
+  struct Staged {
+    int32_T t;
+    Kind kind;
+    LaneQrState state;
+  };
+
+  void useValues(LaneQrState& state, int buffer) {
+    state.wr = values_ + buffer * 2 * order_;
+    state.wi = state.wr + order_;
+  }
+
+  // Gives lane q the next staged period that needs the iteration, finishing
+  // on the way those that do not; leaves it idle when none is left.
   void start(int q) {
     period_[q] = -1;
-    while (progress_.next < progress_.stop) {
+    for (;;) {
+      if (handed_ == stagedCount_) {
+        if (progress_.next >= progress_.stop) return;
+        prepareBatch();
+        if (stagedCount_ == 0) return;
+      }
+      const int slot = handed_++;
+      Staged& s = slot_[slot];
+      if (s.t >= progress_.stop) continue;
+      if (s.kind == Kind::kScalar) {
+        finishScalarPeriod(run_, progress_, s.t, scalarWork_);
+        continue;
+      }
+      if (s.kind == Kind::kNoIteration) {
+        finishPeriod(run_, progress_, s.t, s.state.wr, s.state.wi, true);
+        continue;
+      }
+      const real_T* from = staged_ + slot;
+      real_T* to = lanes_ + q;
+      for (int64_t k = 0; k < square_; ++k) to[k * W] = from[k * W];
+      std::swap(state_[q], s.state);
+      period_[q] = s.t;
+      return;
+    }
+  }
+
+  // The next W periods (fewer at the end of the run or at a period that is
+  // not finite), built and balanced one by one into the staged matrices,
+  // then reduced: in lanes for those that share the first one's block and
+  // profile, one by one for the others.
+  void prepareBatch() {
+    stagedCount_ = 0;
+    handed_ = 0;
+    int64_t inGroup[W] = {};
+    int32_T groupProfile[kLargestLaneOrder];
+    int32_T profile[kLargestLaneOrder];
+    int32_T groupIlo = 0, groupIhi = -1;
+    real_T* const matrix = scalarWork_;
+    real_T* const scratch = scalarWork_ + square_;
+    const OneBasedMatrix a{matrix, order_};
+    while (stagedCount_ < W && progress_.next < progress_.stop) {
       const int32_T t = progress_.next++;
-      const real_T* lags = run_.lags + static_cast<int64_t>(t) * order_ * run_.n;
+      const real_T* lags = runLags(run_, t);
       if (!periodIsFinite(run_, lags)) {
         progress_.stop = t;
         progress_.nonFinite = true;
-        return;
+        break;
       }
+      const int slot = stagedCount_++;
+      Staged& s = slot_[slot];
+      s.t = t;
       if (takesScalarDriver(lags, run_.n, run_.p)) {
-        finishScalarPeriod(run_, progress_, t, scalarWork_);
+        s.kind = Kind::kScalar;
         continue;
       }
-      LaneQrState& state = state_[q];
-      real_T* const matrix = scalarWork_;
-      if (!prepareLanePeriod(lags, run_.n, run_.p, run_.iterationLimit, matrix,
-                             matrix + square_, state)) {
-        finishPeriod(run_, progress_, t, state.wr, state.wi, true);
-        continue;
+      s.kind = Kind::kIterate;
+      balanceLanePeriod(lags, run_.n, run_.p, matrix, scratch, s.state);
+      const int32_T ilo = s.state.ilo, ihi = s.state.ihi;
+      for (int32_T j = ilo; j <= ihi; ++j) {
+        int32_T r = ihi;
+        while (r >= ilo && a(r, j) == 0.0) --r;
+        profile[j - 1] = r;
       }
-      real_T* lane = lanes_ + q;
-      for (int64_t k = 0; k < square_; ++k) lane[k * W] = matrix[k];
-      period_[q] = t;
-      return;
+      if (groupIhi < groupIlo) {
+        groupIlo = ilo;
+        groupIhi = ihi;
+        std::copy(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1);
+      }
+      const bool joins = ilo == groupIlo && ihi == groupIhi &&
+                         std::equal(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1);
+      if (joins) {
+        inGroup[slot] = -1;
+      } else {
+        reduceToHessenberg(matrix, order_, order_, ilo, ihi, scratch);
+      }
+      real_T* to = staged_ + slot;
+      for (int64_t k = 0; k < square_; ++k) to[k * W] = matrix[k];
+    }
+    const int64_t wasInGroup = [&] {
+      int64_t any = 0;
+      for (int q = 0; q < W; ++q) any |= inGroup[q];
+      return any;
+    }();
+    if (wasInGroup != 0) {
+      int64_t stillInGroup[W];
+      std::copy(inGroup, inGroup + W, stillInGroup);
+      reduceToHessenbergInLanes<W, Isa>(staged_, order_, groupIlo, groupIhi, groupProfile,
+                                        stillInGroup, reduction_);
+      for (int q = 0; q < stagedCount_; ++q) {
+        if (inGroup[q] != 0 && stillInGroup[q] == 0) slot_[q].kind = Kind::kScalar;
+      }
+    }
+    for (int q = 0; q < stagedCount_; ++q) {
+      Staged& s = slot_[q];
+      if (s.kind != Kind::kIterate) continue;
+      if (!setUpLaneIteration(LaneEntries{staged_, order_, W, q}, run_.iterationLimit, s.state)) {
+        s.kind = Kind::kNoIteration;
+      }
     }
   }
 
@@ -135,12 +233,17 @@ class LaneRun {
   const int32_T order_;
   const int64_t square_;
   real_T* const lanes_;       // W interleaved matrices
-  real_T* const values_;      // each lane's eigenvalues, 2N
+  real_T* const staged_;      // W interleaved matrices prepared and not yet handed out
+  real_T* const values_;      // 2W buffers of eigenvalues, 2N each
+  real_T* const reduction_;   // W * N: the reduction's product vector
   real_T* const scalarWork_;  // one period's matrix for the set-up and the scalar routine
   LaneCounts* const counts_;
   RunProgress progress_;
   int32_T period_[W];  // the lane's period; -1 when idle
   LaneQrState state_[W];
+  Staged slot_[W];
+  int stagedCount_ = 0;
+  int handed_ = 0;  // staged periods handed out (or finished) so far
 };
 
 template <int W, class Isa>

@@ -1,5 +1,5 @@
-// prepareLanePeriod: a period's companion matrix, balanced and reduced,
-// ready for the lane iteration.
+// A period's companion matrix, balanced and reduced, ready for the lane
+// iteration.
 //
 // The same construction, balancing and reduction (the scalar routines
 // themselves) as companionEigenvalues, and the set-up that
@@ -8,8 +8,8 @@
 #include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_qr_state.h"
 
-bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterationLimit,
-                       real_T* matrix, real_T* scratch, LaneQrState& state) {
+void balanceLanePeriod(const real_T* lags, int32_T n, int32_T p, real_T* matrix, real_T* scratch,
+                       LaneQrState& state) {
   const int32_T order = n * p;
   const OneBasedMatrix a{matrix, order};
   for (int32_T j = 1; j <= order; ++j) {
@@ -19,31 +19,32 @@ bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterati
     for (int32_T i = n + 1; i <= order; ++i) column[i] = 0.0;
     if (j + n <= order) column[j + n] = 1.0;
   }
-
-  int32_T ilo = 1;
-  int32_T ihi = order;
-  balanceForEigenvalues(matrix, order, order, scratch, &ilo, &ihi);
+  state.order = order;
+  state.ilo = 1;
+  state.ihi = order;
+  balanceForEigenvalues(matrix, order, order, scratch, &state.ilo, &state.ihi);
   for (int32_T i = 1; i <= order; ++i) {
-    if (i >= ilo && i <= ihi) continue;
+    if (i >= state.ilo && i <= state.ihi) continue;
     state.wr[i - 1] = a(i, i);
     state.wi[i - 1] = 0.0;
   }
-  reduceToHessenberg(matrix, order, order, ilo, ihi, scratch);
+}
+
+bool setUpLaneIteration(const LaneEntries& h, int64_t iterationLimit, LaneQrState& state) {
+  const int32_T ilo = state.ilo;
+  const int32_T ihi = state.ihi;
   if (ilo == ihi) {
-    state.wr[ilo - 1] = a(ilo, ilo);
+    state.wr[ilo - 1] = h(ilo, ilo);
     state.wi[ilo - 1] = 0.0;
   }
   if (ilo >= ihi) return false;
 
   for (int32_T j = ilo; j <= ihi - 3; ++j) {
-    a(j + 2, j) = 0.0;
-    a(j + 3, j) = 0.0;
+    h(j + 2, j) = 0.0;
+    h(j + 3, j) = 0.0;
   }
-  if (ilo <= ihi - 2) a(ihi, ihi - 2) = 0.0;
+  if (ilo <= ihi - 2) h(ihi, ihi - 2) = 0.0;
   const int32_T nh = ihi - ilo + 1;
-  state.order = order;
-  state.ilo = ilo;
-  state.ihi = ihi;
   state.i = ihi;
   state.l = ilo;
   state.its = 0;
@@ -51,4 +52,12 @@ bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterati
   state.iterationLimit = iterationLimit > 0 ? iterationLimit : hessenbergIterationLimit(nh);
   state.smallNum = negligibleMagnitude(nh);
   return true;
+}
+
+bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterationLimit,
+                       real_T* matrix, real_T* scratch, LaneQrState& state) {
+  balanceLanePeriod(lags, n, p, matrix, scratch, state);
+  const int32_T order = n * p;
+  reduceToHessenberg(matrix, order, order, state.ilo, state.ihi, scratch);
+  return setUpLaneIteration(LaneEntries{matrix, order, 1, 0}, iterationLimit, state);
 }

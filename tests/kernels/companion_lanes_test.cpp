@@ -231,6 +231,16 @@ TEST(CompanionLanes, RarePathsGiveTheScalarBitsBesideOrdinaryPeriods) {
     ordinary();
     expectScalarBits({"rare, order " + std::to_string(order), n, p, lags}, 0);
   }
+  // Systems reduced in lanes, beside periods that are not: an exact zero in
+  // the last lag's first column changes that column's profile (reduced
+  // alone), a zero last column isolates an eigenvalue (a block of its own).
+  for (const auto& [n, p] : {std::pair{2, 2}, std::pair{3, 2}}) {
+    std::vector<double> lags = randomLags(rng, n, p, 9);
+    const size_t block = size_t(n) * n * p;
+    lags[2 * block + size_t(n) * n * (p - 1) + n - 1] = 0.0;
+    for (int32_T i = 0; i < n; ++i) lags[5 * block + block - 1 - i] = 0.0;
+    expectScalarBits({"reduced apart, n = " + std::to_string(n), n, p, lags}, 0);
+  }
   // Tiny entries of a one-lag system: no identity, the reflectors rescale.
   std::vector<double> tiny = randomLags(rng, 3, 1, 9);
   for (int k = 9; k < 18; ++k) tiny[k] *= 0x1p-505;
