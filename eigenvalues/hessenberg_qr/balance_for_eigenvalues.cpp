@@ -1,5 +1,6 @@
 // balanceForEigenvalues: permutation and power-of-two scaling of a real
-// matrix before its eigenvalues are computed.
+// matrix before its eigenvalues are computed, and its two phases
+// (isolateEigenvalues, scaleForEigenvalues).
 //
 // First rows whose off-diagonal entries (within the leading rows and
 // columns still searched) are all zero are swapped to the bottom, and then
@@ -58,8 +59,7 @@ int32_T findIsolating(const OneBasedMatrix& a, Line line, int32_T from, int32_T 
 
 }  // namespace
 
-void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scale, int32_T* ilo,
-                           int32_T* ihi) {
+void isolateEigenvalues(real_T* data, int32_T ld, int32_T order, int32_T* ilo, int32_T* ihi) {
   assert(order >= 0 && order <= ld);
   const OneBasedMatrix a{data, ld};
   int32_T k = 1;
@@ -75,6 +75,12 @@ void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scal
   }
   *ilo = k;
   *ihi = l;
+}
+
+void scaleForEigenvalues(real_T* data, int32_T ld, int32_T ilo, int32_T ihi, real_T* scale) {
+  const OneBasedMatrix a{data, ld};
+  const int32_T k = ilo;
+  const int32_T l = ihi;
   if (k >= l) return;
 
   for (int32_T i = k; i <= l; ++i) scale[i - 1] = 1.0;
@@ -122,4 +128,10 @@ void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scal
       for (int32_T j = 0; j < size; ++j) column[j] *= f;
     }
   }
+}
+
+void balanceForEigenvalues(real_T* data, int32_T ld, int32_T order, real_T* scale, int32_T* ilo,
+                           int32_T* ihi) {
+  isolateEigenvalues(data, ld, order, ilo, ihi);
+  scaleForEigenvalues(data, ld, *ilo, *ihi, scale);
 }

@@ -53,6 +53,11 @@ inline real_T smallerOf(real_T x, real_T y) { return x < y ? x : y; }
 void balanceForEigenvalues(real_T* a, int32_T ld, int32_T order, real_T* scale, int32_T* ilo,
                            int32_T* ihi);
 
+// Its two phases, the first the permutation, the second the scaling of the
+// block ilo..ihi it leaves (`scale` holds ihi doubles of work).
+void isolateEigenvalues(real_T* a, int32_T ld, int32_T order, int32_T* ilo, int32_T* ihi);
+void scaleForEigenvalues(real_T* a, int32_T ld, int32_T ilo, int32_T ihi, real_T* scale);
+
 // Reduces the block ilo..ihi of a to upper Hessenberg form by Householder
 // similarity transformations, the reflector of each column spanning only
 // the rows down to the column's last entry that can be nonzero, and

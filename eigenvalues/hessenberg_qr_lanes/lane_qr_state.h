@@ -30,10 +30,11 @@ enum class LaneStep { kChase, kConverged, kFailed };
 
 // The steps the scalar driver takes before its QR iteration, in its order:
 // builds the companion matrix of the period `lags` (n x n*p) in `matrix`
-// (column-major, leading dimension N) and balances it, storing the
-// eigenvalues the balancing isolated in state.wr, state.wi and the block
-// it leaves in state.ilo, state.ihi. `scratch` holds 2N doubles.
-void balanceLanePeriod(const real_T* lags, int32_T n, int32_T p, real_T* matrix, real_T* scratch,
+// (column-major, leading dimension N) and takes the balancing's
+// permutation (isolateEigenvalues), storing the eigenvalues it isolated in
+// state.wr, state.wi and the block it leaves in state.ilo, state.ihi; the
+// scaling of that block comes next (it leaves the isolated entries alone).
+void isolateLanePeriod(const real_T* lags, int32_T n, int32_T p, real_T* matrix,
                        LaneQrState& state);
 
 // After the reduction of that block to Hessenberg form (in `h`): clears the
@@ -43,7 +44,8 @@ void balanceLanePeriod(const real_T* lags, int32_T n, int32_T p, real_T* matrix,
 // (every eigenvalue is in wr, wi).
 bool setUpLaneIteration(const LaneEntries& h, int64_t iterationLimit, LaneQrState& state);
 
-// All three steps, with the scalar reduction between them.
+// All the steps, with the scalar scaling and reduction between them.
+// `scratch` holds 2N doubles.
 bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterationLimit,
                        real_T* matrix, real_T* scratch, LaneQrState& state);
 

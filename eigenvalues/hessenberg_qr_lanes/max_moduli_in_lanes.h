@@ -3,8 +3,9 @@
 // instruction set).
 //
 // Each lane holds one period. Periods are prepared W at a time (built and
-// balanced one by one, reduced to Hessenberg form in all lanes at once,
-// reduceToHessenbergInLanes) and handed out in order; a lane whose period
+// permuted one by one, scaled and reduced to Hessenberg form in all lanes
+// at once, scaleForEigenvaluesInLanes and reduceToHessenbergInLanes) and
+// handed out in order; a lane whose period
 // has finished (converged, failed, or stopped the run) takes the next one,
 // so lanes stay busy when periods need different numbers of iterations.
 // Between double-shift steps each lane runs its scalar part (advanceLane);
@@ -15,13 +16,15 @@
 // and no period after it starts: at most W - 1 periods iterated and one
 // batch prepared past it.
 // The periods the lanes do not take are computed by the scalar routine as
-// they come: those of takesScalarDriver, and those whose reduction or
-// chase meets a rare rescaling (computed again from the start).
+// they come: those of takesScalarDriver, and those whose balancing,
+// reduction or chase meets a rare rescaling (computed again from the start).
 #pragma once
 
 #include <algorithm>
 #include <utility>
 
+#include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
+#include "eigenvalues/hessenberg_qr_lanes/balance_in_lanes.h"
 #include "eigenvalues/hessenberg_qr_lanes/chase_lanes.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_qr_state.h"
 #include "eigenvalues/hessenberg_qr_lanes/period_results.h"
@@ -38,8 +41,8 @@ class LaneRun {
         lanes_(work),
         staged_(lanes_ + W * square_),
         values_(staged_ + W * square_),
-        reduction_(values_ + 2 * W * 2 * order_),
-        scalarWork_(reduction_ + W * order_),
+        laneScratch_(values_ + 2 * W * 2 * order_),
+        scalarWork_(laneScratch_ + W * order_),
         counts_(counts) {
     progress_.stop = run.periods;
     // Each lane and each staged period holds one of 2W buffers of
@@ -114,19 +117,22 @@ class LaneRun {
   }
 
   // The next W periods (fewer at the end of the run or at a period that is
-  // not finite), built and balanced one by one into the staged matrices,
-  // then reduced: in lanes for those that share the first one's block and
-  // profile, one by one for the others.
+  // not finite), built and permuted one by one into the staged matrices,
+  // then scaled and reduced: in lanes for those that share the first one's
+  // block (and, for the reduction, its profile), one by one for the others.
   void prepareBatch() {
     stagedCount_ = 0;
     handed_ = 0;
-    int64_t inGroup[W] = {};
-    int32_T groupProfile[kLargestLaneOrder];
-    int32_T profile[kLargestLaneOrder];
-    int32_T groupIlo = 0, groupIhi = -1;
     real_T* const matrix = scalarWork_;
     real_T* const scratch = scalarWork_ + square_;
-    const OneBasedMatrix a{matrix, order_};
+    const auto stage = [&](int slot) {
+      for (int64_t k = 0; k < square_; ++k) staged_[k * W + slot] = matrix[k];
+    };
+    const auto unstage = [&](int slot) {
+      for (int64_t k = 0; k < square_; ++k) matrix[k] = staged_[k * W + slot];
+    };
+    int64_t scaled[W] = {};
+    int32_T ilo = 0, ihi = -1;  // the block of the first period the lanes take
     while (stagedCount_ < W && progress_.next < progress_.stop) {
       const int32_T t = progress_.next++;
       const real_T* lags = runLags(run_, t);
@@ -143,48 +149,73 @@ class LaneRun {
         continue;
       }
       s.kind = Kind::kIterate;
-      balanceLanePeriod(lags, run_.n, run_.p, matrix, scratch, s.state);
-      const int32_T ilo = s.state.ilo, ihi = s.state.ihi;
-      for (int32_T j = ilo; j <= ihi; ++j) {
-        int32_T r = ihi;
-        while (r >= ilo && a(r, j) == 0.0) --r;
+      isolateLanePeriod(lags, run_.n, run_.p, matrix, s.state);
+      if (ihi < ilo) {
+        ilo = s.state.ilo;
+        ihi = s.state.ihi;
+      }
+      if (s.state.ilo == ilo && s.state.ihi == ihi) {
+        scaled[slot] = -1;
+      } else {
+        scaleForEigenvalues(matrix, order_, s.state.ilo, s.state.ihi, scratch);
+      }
+      stage(slot);
+    }
+    if (ihi < ilo) return;
+    leaveToScalar(scaled, [&](int64_t* group) {
+      scaleForEigenvaluesInLanes<W, Isa>(staged_, order_, ilo, ihi, group, laneScratch_);
+    });
+
+    int64_t reduced[W] = {};
+    int32_T groupProfile[kLargestLaneOrder];
+    int32_T profile[kLargestLaneOrder];
+    bool first = true;
+    for (int slot = 0; slot < stagedCount_; ++slot) {
+      LaneQrState& state = slot_[slot].state;
+      if (slot_[slot].kind != Kind::kIterate) continue;
+      const LaneEntries a{staged_, order_, W, slot};
+      for (int32_T j = state.ilo; j <= state.ihi; ++j) {
+        int32_T r = state.ihi;
+        while (r >= state.ilo && a(r, j) == 0.0) --r;
         profile[j - 1] = r;
       }
-      if (groupIhi < groupIlo) {
-        groupIlo = ilo;
-        groupIhi = ihi;
-        std::copy(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1);
-      }
-      const bool joins = ilo == groupIlo && ihi == groupIhi &&
-                         std::equal(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1);
-      if (joins) {
-        inGroup[slot] = -1;
+      const auto sameProfile = [&] {
+        return std::equal(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1);
+      };
+      if (first) std::copy(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1);
+      if (scaled[slot] != 0 && (first || sameProfile())) {
+        reduced[slot] = -1;
+        first = false;
       } else {
-        reduceToHessenberg(matrix, order_, order_, ilo, ihi, scratch);
-      }
-      real_T* to = staged_ + slot;
-      for (int64_t k = 0; k < square_; ++k) to[k * W] = matrix[k];
-    }
-    const int64_t wasInGroup = [&] {
-      int64_t any = 0;
-      for (int q = 0; q < W; ++q) any |= inGroup[q];
-      return any;
-    }();
-    if (wasInGroup != 0) {
-      int64_t stillInGroup[W];
-      std::copy(inGroup, inGroup + W, stillInGroup);
-      reduceToHessenbergInLanes<W, Isa>(staged_, order_, groupIlo, groupIhi, groupProfile,
-                                        stillInGroup, reduction_);
-      for (int q = 0; q < stagedCount_; ++q) {
-        if (inGroup[q] != 0 && stillInGroup[q] == 0) slot_[q].kind = Kind::kScalar;
+        unstage(slot);
+        reduceToHessenberg(matrix, order_, order_, state.ilo, state.ihi, scratch);
+        stage(slot);
       }
     }
-    for (int q = 0; q < stagedCount_; ++q) {
-      Staged& s = slot_[q];
+    leaveToScalar(reduced, [&](int64_t* group) {
+      reduceToHessenbergInLanes<W, Isa>(staged_, order_, ilo, ihi, groupProfile, group,
+                                        laneScratch_);
+    });
+    for (int slot = 0; slot < stagedCount_; ++slot) {
+      Staged& s = slot_[slot];
       if (s.kind != Kind::kIterate) continue;
-      if (!setUpLaneIteration(LaneEntries{staged_, order_, W, q}, run_.iterationLimit, s.state)) {
+      if (!setUpLaneIteration(LaneEntries{staged_, order_, W, slot}, run_.iterationLimit,
+                              s.state)) {
         s.kind = Kind::kNoIteration;
       }
+    }
+  }
+
+  // Runs `inLanes` on the lanes of `group` (-1 each); those it drops from
+  // the group go to the scalar routine.
+  template <class Step>
+  void leaveToScalar(const int64_t* group, Step inLanes) {
+    int64_t still[W];
+    std::copy(group, group + W, still);
+    if (std::none_of(group, group + W, [](int64_t g) { return g != 0; })) return;
+    inLanes(still);
+    for (int slot = 0; slot < stagedCount_; ++slot) {
+      if (group[slot] != 0 && still[slot] == 0) slot_[slot].kind = Kind::kScalar;
     }
   }
 
@@ -235,7 +266,7 @@ class LaneRun {
   real_T* const lanes_;       // W interleaved matrices
   real_T* const staged_;      // W interleaved matrices prepared and not yet handed out
   real_T* const values_;      // 2W buffers of eigenvalues, 2N each
-  real_T* const reduction_;   // W * N: the reduction's product vector
+  real_T* const laneScratch_;  // W * N: the balancing's scale factors, the reduction's product vector
   real_T* const scalarWork_;  // one period's matrix for the set-up and the scalar routine
   LaneCounts* const counts_;
   RunProgress progress_;

@@ -1,14 +1,15 @@
 // A period's companion matrix, balanced and reduced, ready for the lane
 // iteration.
 //
-// The same construction, balancing and reduction (the scalar routines
+// The same construction, balancing (its permutation here, its scaling by the
+// caller or below) and reduction (the scalar routines
 // themselves) as companionEigenvalues, and the set-up that
 // hessenbergEigenvalues does before its first iteration. Cannot fail.
 #include "eigenvalues/hessenberg_qr/double_shift_rules.h"
 #include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_qr_state.h"
 
-void balanceLanePeriod(const real_T* lags, int32_T n, int32_T p, real_T* matrix, real_T* scratch,
+void isolateLanePeriod(const real_T* lags, int32_T n, int32_T p, real_T* matrix,
                        LaneQrState& state) {
   const int32_T order = n * p;
   const OneBasedMatrix a{matrix, order};
@@ -20,9 +21,7 @@ void balanceLanePeriod(const real_T* lags, int32_T n, int32_T p, real_T* matrix,
     if (j + n <= order) column[j + n] = 1.0;
   }
   state.order = order;
-  state.ilo = 1;
-  state.ihi = order;
-  balanceForEigenvalues(matrix, order, order, scratch, &state.ilo, &state.ihi);
+  isolateEigenvalues(matrix, order, order, &state.ilo, &state.ihi);
   for (int32_T i = 1; i <= order; ++i) {
     if (i >= state.ilo && i <= state.ihi) continue;
     state.wr[i - 1] = a(i, i);
@@ -56,8 +55,9 @@ bool setUpLaneIteration(const LaneEntries& h, int64_t iterationLimit, LaneQrStat
 
 bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterationLimit,
                        real_T* matrix, real_T* scratch, LaneQrState& state) {
-  balanceLanePeriod(lags, n, p, matrix, scratch, state);
+  isolateLanePeriod(lags, n, p, matrix, state);
   const int32_T order = n * p;
+  scaleForEigenvalues(matrix, order, state.ilo, state.ihi, scratch);
   reduceToHessenberg(matrix, order, order, state.ilo, state.ihi, scratch);
   return setUpLaneIteration(LaneEntries{matrix, order, 1, 0}, iterationLimit, state);
 }
