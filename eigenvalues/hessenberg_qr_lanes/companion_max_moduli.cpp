@@ -17,9 +17,11 @@ bool runsInLanes(int32_T n, int32_T p) {
 int64_t companionLanesWorkLength(int32_T n, int32_T p) {
   constexpr int64_t kWidest = 8;
   const int64_t order = static_cast<int64_t>(n) * p;
-  // The lanes' and the staged periods' matrices and eigenvalues, and the
-  // reduction's product vector.
-  const int64_t lanes = runsInLanes(n, p) ? kWidest * (2 * order * order + 5 * order) : 0;
+  // The lanes' and the staged periods' matrices and eigenvalues, the
+  // balancing's and the reduction's vector, and room to align them.
+  const int64_t lanes = runsInLanes(n, p)
+                            ? kWidest * (2 * order * order + 5 * order) + kLineBytes / sizeof(real_T)
+                            : 0;
   return lanes + companionWorkLength(n, p) + 2 * order;
 }
 

@@ -14,6 +14,10 @@
 // of order 20000 would otherwise need W times 3.2 GB).
 constexpr int32_T kLargestLaneOrder = 64;
 
+// The cache line, to which the lanes' work is aligned: the work holds this
+// many bytes more than its arrays need.
+constexpr int64_t kLineBytes = 64;
+
 struct LaneEntries {
   real_T* data;
   int32_T ld;  // the order of every period's matrix

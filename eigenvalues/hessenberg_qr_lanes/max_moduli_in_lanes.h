@@ -21,6 +21,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
@@ -38,7 +39,7 @@ class LaneRun {
       : run_(run),
         order_(run.n * run.p),
         square_(static_cast<int64_t>(order_) * order_),
-        lanes_(work),
+        lanes_(alignedToLine(work)),
         staged_(lanes_ + W * square_),
         values_(staged_ + W * square_),
         laneScratch_(values_ + 2 * W * 2 * order_),
@@ -80,6 +81,14 @@ class LaneRun {
     Kind kind;
     LaneQrState state;
   };
+
+  // A vector of lanes that straddles two cache lines costs two accesses,
+  // and a store that does cannot pass its value on to the next load: the
+  // interleaved matrices start on a line, so that none does.
+  static real_T* alignedToLine(real_T* work) {
+    const auto address = reinterpret_cast<uintptr_t>(work);
+    return work + ((kLineBytes - address % kLineBytes) % kLineBytes) / sizeof(real_T);
+  }
 
   void useValues(LaneQrState& state, int buffer) {
     state.wr = values_ + buffer * 2 * order_;
