@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include <type_traits>
+
 // The vector types of W doubles and of W 64-bit lane masks (all ones or
 // zero), spelled out per width: the vector size must be a literal.
 template <int W>
@@ -28,65 +30,187 @@ struct LaneVectors<8> {
   typedef int64_t Mask __attribute__((vector_size(64)));
 };
 
+// Eight lanes in two registers of four, for targets without registers of
+// eight: each operation is the four-lane one on either half, so the halves
+// are two independent streams of instructions. (The compiler would split a
+// vector of eight doubles on such a target, and its comparisons lane by
+// lane.)
+template <class Half>
+struct LanePair {
+  Half lo, hi;
+  static constexpr int kHalf = sizeof(Half) / 8;
+  auto operator[](int q) const { return q < kHalf ? lo[q] : hi[q - kHalf]; }
+};
+
+template <class T>
+constexpr bool kLaneScalar = std::is_arithmetic_v<T>;
+
+#define TVLAG_LANE_PAIR_OPERATOR(op)                                                          \
+  template <class A, class B>                                                                 \
+  auto operator op(LanePair<A> x, LanePair<B> y)                                \
+      ->LanePair<decltype(x.lo op y.lo)> {                                                    \
+    return {x.lo op y.lo, x.hi op y.hi};                                                      \
+  }                                                                                           \
+  template <class A, class S, class = std::enable_if_t<kLaneScalar<S>>>                       \
+  auto operator op(LanePair<A> x, S s)->LanePair<decltype(x.lo op s)> {                \
+    return {x.lo op s, x.hi op s};                                                            \
+  }                                                                                           \
+  template <class A, class S, class = std::enable_if_t<kLaneScalar<S>>>                       \
+  auto operator op(S s, LanePair<A> x)->LanePair<decltype(s op x.lo)> {                \
+    return {s op x.lo, s op x.hi};                                                            \
+  }                                                                                           \
+  template <class A, class B>                                                                 \
+  LanePair<A>& operator op##=(LanePair<A>& x, const B& y) {                                   \
+    return x = x op y;                                                                        \
+  }
+TVLAG_LANE_PAIR_OPERATOR(+)
+TVLAG_LANE_PAIR_OPERATOR(-)
+TVLAG_LANE_PAIR_OPERATOR(*)
+TVLAG_LANE_PAIR_OPERATOR(/)
+TVLAG_LANE_PAIR_OPERATOR(&)
+TVLAG_LANE_PAIR_OPERATOR(|)
+#undef TVLAG_LANE_PAIR_OPERATOR
+
+#define TVLAG_LANE_PAIR_COMPARISON(op)                                                        \
+  template <class A, class B>                                                                 \
+  auto operator op(LanePair<A> x, LanePair<B> y)                                \
+      ->LanePair<decltype(x.lo op y.lo)> {                                                    \
+    return {x.lo op y.lo, x.hi op y.hi};                                                      \
+  }                                                                                           \
+  template <class A, class S, class = std::enable_if_t<kLaneScalar<S>>>                       \
+  auto operator op(LanePair<A> x, S s)->LanePair<decltype(x.lo op s)> {                \
+    return {x.lo op s, x.hi op s};                                                            \
+  }
+TVLAG_LANE_PAIR_COMPARISON(<)
+TVLAG_LANE_PAIR_COMPARISON(<=)
+TVLAG_LANE_PAIR_COMPARISON(>)
+TVLAG_LANE_PAIR_COMPARISON(>=)
+TVLAG_LANE_PAIR_COMPARISON(==)
+TVLAG_LANE_PAIR_COMPARISON(!=)
+#undef TVLAG_LANE_PAIR_COMPARISON
+
+template <class A>
+LanePair<A> operator-(LanePair<A> x) {
+  return {-x.lo, -x.hi};
+}
+template <class A>
+LanePair<A> operator~(LanePair<A> x) {
+  return {~x.lo, ~x.hi};
+}
+
 template <int W, class Isa>
 struct Lanes {
-  typedef typename LaneVectors<W>::Real Real;
-  typedef typename LaneVectors<W>::Mask Mask;
+  // Eight lanes are a register pair unless the target has AVX-512.
+  static constexpr bool kPaired =
+#ifdef __AVX512F__
+      false;
+#else
+      W == 8;
+#endif
+  typedef std::conditional_t<kPaired, LanePair<typename LaneVectors<4>::Real>,
+                             typename LaneVectors<W>::Real>
+      Real;
+  typedef std::conditional_t<kPaired, LanePair<typename LaneVectors<4>::Mask>,
+                             typename LaneVectors<W>::Mask>
+      Mask;
+  typedef Lanes<4, Isa> Half;
 
+  // Register pairs load, store and broadcast half by half, so that they
+  // stay in registers.
   static Real load(const double* p) {
-    Real v;
-    __builtin_memcpy(&v, p, sizeof v);
-    return v;
+    if constexpr (kPaired) {
+      return {Half::load(p), Half::load(p + 4)};
+    } else {
+      Real v;
+      __builtin_memcpy(&v, p, sizeof v);
+      return v;
+    }
   }
   static Mask load(const int64_t* p) {
-    Mask v;
-    __builtin_memcpy(&v, p, sizeof v);
-    return v;
+    if constexpr (kPaired) {
+      return {Half::load(p), Half::load(p + 4)};
+    } else {
+      Mask v;
+      __builtin_memcpy(&v, p, sizeof v);
+      return v;
+    }
   }
-  static void store(double* p, Real v) { __builtin_memcpy(p, &v, sizeof v); }
-  static Real splat(double x) { return Real{} + x; }
-  static Mask splat(int64_t x) { return Mask{} + x; }
+  static void store(double* p, Real v) {
+    if constexpr (kPaired) {
+      Half::store(p, v.lo);
+      Half::store(p + 4, v.hi);
+    } else {
+      __builtin_memcpy(p, &v, sizeof v);
+    }
+  }
+  static Real splat(double x) {
+    if constexpr (kPaired) {
+      return {Half::splat(x), Half::splat(x)};
+    } else {
+      return Real{} + x;
+    }
+  }
+  static Mask splat(int64_t x) {
+    if constexpr (kPaired) {
+      return {Half::splat(x), Half::splat(x)};
+    } else {
+      return Mask{} + x;
+    }
+  }
+  // The vector whose lane q is value(q).
+  template <class Value>
+  static Real laneWise(Value value) {
+    if constexpr (kPaired) {
+      return {Half::laneWise(value), Half::laneWise([&](int q) { return value(q + 4); })};
+    } else {
+      Real x;
+      for (int q = 0; q < W; ++q) x[q] = value(q);
+      return x;
+    }
+  }
 
   static Real abs(Real x) {
-    return reinterpret_cast<Real>(reinterpret_cast<Mask>(x) & INT64_MAX);
+    if constexpr (kPaired) {
+      return {Half::abs(x.lo), Half::abs(x.hi)};
+    } else {
+      return reinterpret_cast<Real>(reinterpret_cast<Mask>(x) & INT64_MAX);
+    }
   }
   // Correctly rounded in every lane, as the scalar sqrt (IEEE requires it
   // of both instructions).
   static Real sqrt(Real x) {
-    if constexpr (W == 4) {
+    if constexpr (kPaired) {
+      return {Half::sqrt(x.lo), Half::sqrt(x.hi)};
+    } else if constexpr (W == 4) {
       return reinterpret_cast<Real>(_mm256_sqrt_pd(reinterpret_cast<__m256d>(x)));
     } else {
 #ifdef __AVX512F__
       return reinterpret_cast<Real>(_mm512_maskz_sqrt_pd(0xff, reinterpret_cast<__m512d>(x)));
-#else
-      const LaneVectors<4>::Real low = {x[0], x[1], x[2], x[3]};
-      const LaneVectors<4>::Real high = {x[4], x[5], x[6], x[7]};
-      const auto l = reinterpret_cast<LaneVectors<4>::Real>(_mm256_sqrt_pd(__m256d(low)));
-      const auto h = reinterpret_cast<LaneVectors<4>::Real>(_mm256_sqrt_pd(__m256d(high)));
-      return Real{l[0], l[1], l[2], l[3], h[0], h[1], h[2], h[3]};
 #endif
     }
   }
-  // One blend instruction where the target has registers of W doubles;
-  // blends by bits otherwise, which the halves of a register pair take
-  // whole (the element-wise select would be split lane by lane).
-  static constexpr bool kWholeRegisters =
-#ifdef __AVX512F__
-      true;
-#else
-      W == 4;
-#endif
+  // One blend instruction per register.
   static Mask select(Mask m, Mask yes, Mask no) {
-    if constexpr (kWholeRegisters) return m ? yes : no;
-    return (m & yes) | (~m & no);
+    if constexpr (kPaired) {
+      return {Half::select(m.lo, yes.lo, no.lo), Half::select(m.hi, yes.hi, no.hi)};
+    } else {
+      return m ? yes : no;
+    }
   }
   static Real select(Mask m, Real yes, Real no) {
-    if constexpr (kWholeRegisters) return m ? yes : no;
-    return reinterpret_cast<Real>(select(m, reinterpret_cast<Mask>(yes), reinterpret_cast<Mask>(no)));
+    if constexpr (kPaired) {
+      return {Half::select(m.lo, yes.lo, no.lo), Half::select(m.hi, yes.hi, no.hi)};
+    } else {
+      return m ? yes : no;
+    }
   }
   static bool any(Mask m) {
-    int64_t bits = 0;
-    for (int q = 0; q < W; ++q) bits |= m[q];
-    return bits != 0;
+    if constexpr (kPaired) {
+      return Half::any(m.lo | m.hi);
+    } else {
+      int64_t bits = 0;
+      for (int q = 0; q < W; ++q) bits |= m[q];
+      return bits != 0;
+    }
   }
 };

@@ -16,9 +16,7 @@ namespace step_start_detail {
 // Entry index[q] (0-based, column-major) of lane q's interleaved matrix.
 template <int W, class Isa>
 typename Lanes<W, Isa>::Real gather(const real_T* data, typename Lanes<W, Isa>::Mask index) {
-  typename Lanes<W, Isa>::Real x;
-  for (int q = 0; q < W; ++q) x[q] = data[index[q] * W + q];
-  return x;
+  return Lanes<W, Isa>::laneWise([&](int q) { return data[index[q] * W + q]; });
 }
 
 }  // namespace step_start_detail
