@@ -189,10 +189,14 @@ struct Lanes {
 #endif
     }
   }
-  // One blend instruction per register.
+  // One blend instruction per register. The masks are all ones or zero, so
+  // four lanes blend by each lane's top bit, as the instruction does, with
+  // no comparison to make a mask of them first.
   static Mask select(Mask m, Mask yes, Mask no) {
     if constexpr (kPaired) {
       return {Half::select(m.lo, yes.lo, no.lo), Half::select(m.hi, yes.hi, no.hi)};
+    } else if constexpr (W == 4) {
+      return reinterpret_cast<Mask>(select(m, reinterpret_cast<Real>(yes), reinterpret_cast<Real>(no)));
     } else {
       return m ? yes : no;
     }
@@ -200,6 +204,10 @@ struct Lanes {
   static Real select(Mask m, Real yes, Real no) {
     if constexpr (kPaired) {
       return {Half::select(m.lo, yes.lo, no.lo), Half::select(m.hi, yes.hi, no.hi)};
+    } else if constexpr (W == 4) {
+      return reinterpret_cast<Real>(_mm256_blendv_pd(reinterpret_cast<__m256d>(no),
+                                                     reinterpret_cast<__m256d>(yes),
+                                                     reinterpret_cast<__m256d>(m)));
     } else {
       return m ? yes : no;
     }

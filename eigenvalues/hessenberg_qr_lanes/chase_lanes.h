@@ -11,6 +11,8 @@
 // scalar routine.
 #pragma once
 
+#include <type_traits>
+
 #include "eigenvalues/hessenberg_qr_lanes/lane_layout.h"
 #include "lanes/lane_vector.h"
 
@@ -65,6 +67,34 @@ Reflector<W, Isa> reflect(typename Lanes<W, Isa>::Real y0, typename Lanes<W, Isa
   r.t2 = r.t1 * r.v2;
   r.t3 = r.t1 * r.v3;
   return r;
+}
+
+// The reflector's product on the entries at p0, p1, p2 of every lane (p2
+// unread where no lane of `three` has a third row): those of lanes in `on`
+// change, where kEvery says that is every lane; where kAllThree says every
+// lane of `on` has a reflector of order 3, no lane's sum needs choosing.
+// Inline always: a call would pass a pair of registers through memory.
+template <bool kEvery, bool kAllThree, int W, class Isa>
+__attribute__((always_inline)) inline void reflectEntries(const Reflector<W, Isa>& r, typename Lanes<W, Isa>::Mask three,
+                    typename Lanes<W, Isa>::Mask on, bool hasThird, real_T* p0, real_T* p1,
+                    real_T* p2) {
+  using L = Lanes<W, Isa>;
+  using Real = typename L::Real;
+  const Real x0 = L::load(p0);
+  const Real x1 = L::load(p1);
+  const Real x2 = kAllThree || hasThird ? L::load(p2) : L::splat(0.0);
+  const Real sum2 = x0 + r.v2 * x1;
+  const Real sum = kAllThree ? sum2 + r.v3 * x2 : L::select(three, sum2 + r.v3 * x2, sum2);
+  const Real y0 = x0 - sum * r.t1;
+  const Real y1 = x1 - sum * r.t2;
+  const Real y2 = x2 - sum * r.t3;
+  L::store(p0, kEvery ? y0 : L::select(on, y0, x0));
+  L::store(p1, kEvery ? y1 : L::select(on, y1, x1));
+  if (kAllThree) {
+    L::store(p2, kEvery ? y2 : L::select(on, y2, x2));
+  } else if (hasThird) {
+    L::store(p2, L::select(on & three, y2, x2));
+  }
 }
 
 }  // namespace chase_detail
@@ -124,45 +154,57 @@ void chaseLanes(real_T* data, int32_T order, ChaseLanes<W>& lanes) {
       }
     }
 
-    int64_t jLast = 0;
-    int64_t rowFirst = order;
-    int64_t rowLast = 0;
+    // The columns every active lane spans (k..jEvery) and those some do;
+    // the rows every one spans and those some do.
+    int64_t jLast = 0, jEvery = order;
+    int64_t rowFirst = order, rowLast = 0, rowEveryFirst = 0, rowEveryLast = order;
     for (int q = 0; q < W; ++q) {
       if (!active[q]) continue;
-      if (lanes.i[q] > jLast) jLast = lanes.i[q];
-      if (lanes.l[q] < rowFirst) rowFirst = lanes.l[q];
-      const int64_t last = k + 3 < lanes.i[q] ? k + 3 : lanes.i[q];
-      if (last > rowLast) rowLast = last;
+      const int64_t i = lanes.i[q], l = lanes.l[q];
+      const int64_t last = k + 3 < i ? k + 3 : i;
+      jLast = i > jLast ? i : jLast;
+      jEvery = i < jEvery ? i : jEvery;
+      rowFirst = l < rowFirst ? l : rowFirst;
+      rowEveryFirst = l > rowEveryFirst ? l : rowEveryFirst;
+      rowLast = last > rowLast ? last : rowLast;
+      rowEveryLast = last < rowEveryLast ? last : rowEveryLast;
     }
-    // Rows k..k+2 of columns k..i.
-    for (int64_t j = k; j <= jLast; ++j) {
-      const Mask on = active & (L::splat(j) <= iv);
-      real_T* const p0 = at(k, j);
-      real_T* const p1 = at(k + 1, j);
-      const Real x0 = L::load(p0);
-      const Real x1 = L::load(p1);
-      const Real x2 = hasThird ? L::load(at(k + 2, j)) : zero;
-      const Real sum2 = x0 + r.v2 * x1;
-      const Real sum = L::select(three, sum2 + r.v3 * x2, sum2);
-      L::store(p0, L::select(on, x0 - sum * r.t1, x0));
-      L::store(p1, L::select(on, x1 - sum * r.t2, x1));
-      if (hasThird) L::store(at(k + 2, j), L::select(on & three, x2 - sum * r.t3, x2));
-    }
-    // Columns k..k+2 of rows l..min(k+3, i).
     const Mask lastRow = L::select(kk + 3 < iv, kk + 3, iv);
-    for (int64_t row = rowFirst; row <= rowLast; ++row) {
-      const Mask rr = L::splat(row);
-      const Mask on = active & (rr >= lv) & (rr <= lastRow);
-      real_T* const p0 = at(row, k);
-      real_T* const p1 = at(row, k + 1);
-      const Real c0 = L::load(p0);
-      const Real c1 = L::load(p1);
-      const Real c2 = hasThird ? L::load(at(row, k + 2)) : zero;
-      const Real sum2 = c0 + r.v2 * c1;
-      const Real sum = L::select(three, sum2 + r.v3 * c2, sum2);
-      L::store(p0, L::select(on, c0 - sum * r.t1, c0));
-      L::store(p1, L::select(on, c1 - sum * r.t2, c1));
-      if (hasThird) L::store(at(row, k + 2), L::select(on & three, c2 - sum * r.t3, c2));
+    // Rows k..k+2 of columns k..i, then columns k..k+2 of rows
+    // l..min(k+3, i), in each lane.
+    const auto products = [&](auto every, auto allThree) {
+      constexpr bool kEvery = decltype(every)::value;
+      constexpr bool kAllThree = decltype(allThree)::value;
+      using chase_detail::reflectEntries;
+      for (int64_t j = k; j <= jEvery; ++j) {
+        reflectEntries<kEvery, kAllThree>(r, three, active, hasThird, at(k, j), at(k + 1, j),
+                                          at(k + 2, j));
+      }
+      for (int64_t j = jEvery + 1; j <= jLast; ++j) {
+        reflectEntries<false, kAllThree>(r, three, active & (L::splat(j) <= iv), hasThird,
+                                         at(k, j), at(k + 1, j), at(k + 2, j));
+      }
+      for (int64_t row = rowFirst; row <= rowLast; ++row) {
+        if (row >= rowEveryFirst && row <= rowEveryLast) {
+          reflectEntries<kEvery, kAllThree>(r, three, active, hasThird, at(row, k),
+                                            at(row, k + 1), at(row, k + 2));
+        } else {
+          const Mask rr = L::splat(row);
+          reflectEntries<false, kAllThree>(r, three, active & (rr >= lv) & (rr <= lastRow),
+                                           hasThird, at(row, k), at(row, k + 1), at(row, k + 2));
+        }
+      }
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    const bool allThree = !L::any(active & ~three);
+    const bool every = !L::any(~active);
+    if (allThree && every) {
+      products(Yes{}, Yes{});
+    } else if (allThree) {
+      products(No{}, Yes{});
+    } else {
+      products(No{}, No{});
     }
   }
   for (int q = 0; q < W; ++q) lanes.left[q] = left[q];
