@@ -4,22 +4,11 @@
 // reaches l or starting there leaves h(m, m-1) negligible: the scalar
 // routine's formulas in its order of operations, lane by lane. The
 // divisions and the square root are most of the scalar control's time;
-// here one instruction serves every lane. The lanes' rows m differ, so
-// their entries are read lane by lane (gathered).
+// here one instruction serves every lane.
 #pragma once
 
 #include "eigenvalues/hessenberg_qr/double_shift_rules.h"
 #include "eigenvalues/hessenberg_qr_lanes/chase_lanes.h"
-
-namespace step_start_detail {
-
-// Entry index[q] (0-based, column-major) of lane q's interleaved matrix.
-template <int W, class Isa>
-typename Lanes<W, Isa>::Real gather(const real_T* data, typename Lanes<W, Isa>::Mask index) {
-  return Lanes<W, Isa>::laneWise([&](int q) { return data[index[q] * W + q]; });
-}
-
-}  // namespace step_start_detail
 
 // Sets chase.m and chase.v of the lanes with a step (chase.i > 0) from
 // chase.i, chase.l and chase.shiftBlock.
@@ -58,26 +47,31 @@ void startStepsInLanes(const real_T* data, int32_T order, ChaseLanes<W>& chase) 
   const Real rt1i = L::select(realShifts, zero, im);
   const Real rt2i = L::select(realShifts, zero, -im);
 
-  // The rows m from i - 2 up; d is the index of the diagonal entry (m, m).
-  // Every lane moves up a row each round, done or not, so that where the
-  // next round reads does not wait on this round's divisions; a lane that
-  // is done keeps its results and reads at the clamped index 0.
-  const int64_t ld = order;
-  Mask m = iv - 2;
-  Mask d = (m - 1) * (ld + 1);
-  const Mask lv = L::load(chase.l);
-  const Mask none = L::splat(int64_t{0});
-  Mask found = none;
-  Real v0 = zero, v1 = zero, v2 = zero;
-  const auto at = [&](Mask index) {
-    return step_start_detail::gather<W, Isa>(data, L::select(index > 0, index, none));
+  // The rows m from the highest i - 2 up, all lanes at the same row, so
+  // that every entry is one load: a lane takes part from its own i - 2 up
+  // to its l, until the row where its step starts.
+  int64_t mFirst = 0, mLast = order;
+  for (int q = 0; q < W; ++q) {
+    if (chase.i[q] <= 0) continue;
+    mFirst = chase.i[q] - 2 > mFirst ? chase.i[q] - 2 : mFirst;
+    mLast = chase.l[q] < mLast ? chase.l[q] : mLast;
+  }
+  const auto at = [&](int64_t i, int64_t j) {
+    return L::load(data + ((i - 1) + (j - 1) * int64_t(order)) * W);
   };
-  while (L::any(active)) {
-    const Real hmm = at(d);
-    const Real h21m = at(d + 1);
-    const Real hm1 = at(d + ld);
-    const Real h11m = at(d + (ld + 1));
-    const Real h32m = at(d + (ld + 2));
+  const Mask lv = L::load(chase.l);
+  const Mask starts = iv - 2;
+  Mask found = L::splat(int64_t{0});
+  Real v0 = zero, v1 = zero, v2 = zero;
+  for (int64_t m = mFirst; m >= mLast && L::any(active); --m) {
+    const Mask mm = L::splat(m);
+    const Mask on = active & (mm <= starts);
+    if (!L::any(on)) continue;
+    const Real hmm = at(m, m);
+    const Real h21m = at(m + 1, m);
+    const Real hm1 = at(m, m + 1);
+    const Real h11m = at(m + 1, m + 1);
+    const Real h32m = at(m + 2, m + 1);
     Real sm = (L::abs(hmm - rt2r) + L::abs(rt2i)) + L::abs(h21m);
     const Real h21s = h21m / sm;
     Real w0 = (h21s * hm1 + (hmm - rt1r) * ((hmm - rt2r) / sm)) - rt1i * (rt2i / sm);
@@ -87,17 +81,19 @@ void startStepsInLanes(const real_T* data, int32_T order, ChaseLanes<W>& chase) 
     w0 = w0 / sm;
     w1 = w1 / sm;
     w2 = w2 / sm;
-    v0 = L::select(active, w0, v0);
-    v1 = L::select(active, w1, v1);
-    v2 = L::select(active, w2, v2);
-    found = L::select(active, m, found);
-    // Entries (m, m-1) and (m-1, m-1) exist where m > l.
-    const Real h00 = L::abs(at(d - ld)) * (L::abs(w1) + L::abs(w2));
-    const Real h01 =
-        (kUlp * L::abs(w0)) * ((L::abs(at(d - (ld + 1))) + L::abs(hmm)) + L::abs(h11m));
-    active &= ~((m == lv) | (h00 <= h01));
-    m = m - 1;
-    d = d - (ld + 1);
+    v0 = L::select(on, w0, v0);
+    v1 = L::select(on, w1, v1);
+    v2 = L::select(on, w2, v2);
+    found = L::select(on, mm, found);
+    Mask done = mm == lv;
+    // Entries (m, m-1) and (m-1, m-1), for the lanes where m > l.
+    if (m > 1) {
+      const Real h00 = L::abs(at(m, m - 1)) * (L::abs(w1) + L::abs(w2));
+      const Real h01 =
+          (kUlp * L::abs(w0)) * ((L::abs(at(m - 1, m - 1)) + L::abs(hmm)) + L::abs(h11m));
+      done |= h00 <= h01;
+    }
+    active &= ~(on & done);
   }
   for (int q = 0; q < W; ++q) {
     if (chase.i[q] <= 0) continue;
