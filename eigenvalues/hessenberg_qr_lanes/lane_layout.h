@@ -28,3 +28,14 @@ struct LaneEntries {
     return data[((i - 1) + static_cast<int64_t>(j - 1) * ld) * width + lane];
   }
 };
+
+// Lane `lane` of W interleaved matrices, with W known when compiled.
+template <int W>
+struct LaneOf {
+  real_T* data;
+  int64_t ld;
+  int32_T lane;
+  real_T& operator()(int32_T i, int32_T j) const {
+    return data[((i - 1) + (j - 1) * ld) * W + lane];
+  }
+};

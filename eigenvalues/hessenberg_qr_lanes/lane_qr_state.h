@@ -48,10 +48,3 @@ bool setUpLaneIteration(const LaneEntries& h, int64_t iterationLimit, LaneQrStat
 // `scratch` holds 2N doubles.
 bool prepareLanePeriod(const real_T* lags, int32_T n, int32_T p, int64_t iterationLimit,
                        real_T* matrix, real_T* scratch, LaneQrState& state);
-
-// Runs the scalar part of the lane's iteration from where it stopped up to
-// the next double-shift step (kChase: state.l and state.shiftBlock describe
-// it), or
-// to the end: kConverged with every eigenvalue in wr, wi, or kFailed when
-// an eigenvalue did not converge within the limit.
-LaneStep advanceLane(LaneQrState& state, const LaneEntries& h);

@@ -26,6 +26,7 @@
 
 #include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
 #include "eigenvalues/hessenberg_qr_lanes/balance_in_lanes.h"
+#include "eigenvalues/hessenberg_qr_lanes/advance_lane.h"
 #include "eigenvalues/hessenberg_qr_lanes/chase_lanes.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_qr_state.h"
 #include "eigenvalues/hessenberg_qr_lanes/period_results.h"
@@ -242,7 +243,7 @@ class LaneRun {
         continue;
       }
       LaneQrState& state = state_[q];
-      const LaneStep step = advanceLane(state, LaneEntries{lanes_, order_, W, q});
+      const LaneStep step = advanceLane(state, LaneOf<W>{lanes_, order_, q});
       if (step == LaneStep::kChase) {
         chase.i[q] = state.i;
         chase.l[q] = state.l;

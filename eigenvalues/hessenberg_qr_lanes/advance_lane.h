@@ -8,11 +8,21 @@
 // and each formula is hessenbergEigenvalues's, in its order of operations;
 // the shifts themselves, the step's starting row and the bulge chase run
 // in all lanes at once (startStepsInLanes, chaseLanes). Cannot fail.
+//
+// Runs the lane's part from where it stopped up to the next double-shift
+// step (kChase: state.l and state.shiftBlock describe it), or to the end:
+// kConverged with every eigenvalue in wr, wi, or kFailed when an
+// eigenvalue did not converge within the limit. Generic in the accessor of
+// the lane's entries, so that each lane path reads them with its width
+// known when it is compiled.
+#pragma once
+
 #include "eigenvalues/hessenberg_qr/double_shift_rules.h"
 #include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_qr_state.h"
 
-LaneStep advanceLane(LaneQrState& s, const LaneEntries& h) {
+template <class Entries>
+LaneStep advanceLane(LaneQrState& s, const Entries& h) {
   real_T* const wr = s.wr - 1;
   real_T* const wi = s.wi - 1;
   for (;;) {
