@@ -34,8 +34,9 @@ struct LaneVectors<8> {
 // eight: each operation is the four-lane one on either half, so the halves
 // are two independent streams of instructions. (The compiler would split a
 // vector of eight doubles on such a target, and its comparisons lane by
-// lane.)
-template <class Half>
+// lane.) Isa as in Lanes: the operators below are instantiated for one
+// instruction set's units only.
+template <class Half, class Isa>
 struct LanePair {
   Half lo, hi;
   static constexpr int kHalf = sizeof(Half) / 8;
@@ -46,21 +47,21 @@ template <class T>
 constexpr bool kLaneScalar = std::is_arithmetic_v<T>;
 
 #define TVLAG_LANE_PAIR_OPERATOR(op)                                                          \
-  template <class A, class B>                                                                 \
-  auto operator op(LanePair<A> x, LanePair<B> y)                                \
-      ->LanePair<decltype(x.lo op y.lo)> {                                                    \
+  template <class A, class B, class I>                                                        \
+  auto operator op(LanePair<A, I> x, LanePair<B, I> y)                                \
+      ->LanePair<decltype(x.lo op y.lo), I> {                                                    \
     return {x.lo op y.lo, x.hi op y.hi};                                                      \
   }                                                                                           \
-  template <class A, class S, class = std::enable_if_t<kLaneScalar<S>>>                       \
-  auto operator op(LanePair<A> x, S s)->LanePair<decltype(x.lo op s)> {                \
+  template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>              \
+  auto operator op(LanePair<A, I> x, S s)->LanePair<decltype(x.lo op s), I> {                \
     return {x.lo op s, x.hi op s};                                                            \
   }                                                                                           \
-  template <class A, class S, class = std::enable_if_t<kLaneScalar<S>>>                       \
-  auto operator op(S s, LanePair<A> x)->LanePair<decltype(s op x.lo)> {                \
+  template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>              \
+  auto operator op(S s, LanePair<A, I> x)->LanePair<decltype(s op x.lo), I> {                \
     return {s op x.lo, s op x.hi};                                                            \
   }                                                                                           \
-  template <class A, class B>                                                                 \
-  LanePair<A>& operator op##=(LanePair<A>& x, const B& y) {                                   \
+  template <class A, class I, class B>                                                        \
+  LanePair<A, I>& operator op##=(LanePair<A, I>& x, const B& y) {                                   \
     return x = x op y;                                                                        \
   }
 TVLAG_LANE_PAIR_OPERATOR(+)
@@ -72,13 +73,13 @@ TVLAG_LANE_PAIR_OPERATOR(|)
 #undef TVLAG_LANE_PAIR_OPERATOR
 
 #define TVLAG_LANE_PAIR_COMPARISON(op)                                                        \
-  template <class A, class B>                                                                 \
-  auto operator op(LanePair<A> x, LanePair<B> y)                                \
-      ->LanePair<decltype(x.lo op y.lo)> {                                                    \
+  template <class A, class B, class I>                                                        \
+  auto operator op(LanePair<A, I> x, LanePair<B, I> y)                                \
+      ->LanePair<decltype(x.lo op y.lo), I> {                                                    \
     return {x.lo op y.lo, x.hi op y.hi};                                                      \
   }                                                                                           \
-  template <class A, class S, class = std::enable_if_t<kLaneScalar<S>>>                       \
-  auto operator op(LanePair<A> x, S s)->LanePair<decltype(x.lo op s)> {                \
+  template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>              \
+  auto operator op(LanePair<A, I> x, S s)->LanePair<decltype(x.lo op s), I> {                \
     return {x.lo op s, x.hi op s};                                                            \
   }
 TVLAG_LANE_PAIR_COMPARISON(<)
@@ -89,12 +90,12 @@ TVLAG_LANE_PAIR_COMPARISON(==)
 TVLAG_LANE_PAIR_COMPARISON(!=)
 #undef TVLAG_LANE_PAIR_COMPARISON
 
-template <class A>
-LanePair<A> operator-(LanePair<A> x) {
+template <class A, class I>
+LanePair<A, I> operator-(LanePair<A, I> x) {
   return {-x.lo, -x.hi};
 }
-template <class A>
-LanePair<A> operator~(LanePair<A> x) {
+template <class A, class I>
+LanePair<A, I> operator~(LanePair<A, I> x) {
   return {~x.lo, ~x.hi};
 }
 
@@ -107,10 +108,10 @@ struct Lanes {
 #else
       W == 8;
 #endif
-  typedef std::conditional_t<kPaired, LanePair<typename LaneVectors<4>::Real>,
+  typedef std::conditional_t<kPaired, LanePair<typename LaneVectors<4>::Real, Isa>,
                              typename LaneVectors<W>::Real>
       Real;
-  typedef std::conditional_t<kPaired, LanePair<typename LaneVectors<4>::Mask>,
+  typedef std::conditional_t<kPaired, LanePair<typename LaneVectors<4>::Mask, Isa>,
                              typename LaneVectors<W>::Mask>
       Mask;
   typedef Lanes<4, Isa> Half;

@@ -29,8 +29,9 @@ struct LaneEntries {
   }
 };
 
-// Lane `lane` of W interleaved matrices, with W known when compiled.
-template <int W>
+// Lane `lane` of W interleaved matrices, with W known when compiled; Isa
+// as in Lanes, so that each instruction set's units have their own.
+template <int W, class Isa>
 struct LaneOf {
   real_T* data;
   int64_t ld;

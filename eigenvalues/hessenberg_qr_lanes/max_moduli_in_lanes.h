@@ -243,7 +243,7 @@ class LaneRun {
         continue;
       }
       LaneQrState& state = state_[q];
-      const LaneStep step = advanceLane(state, LaneOf<W>{lanes_, order_, q});
+      const LaneStep step = advanceLane(state, LaneOf<W, Isa>{lanes_, order_, q});
       if (step == LaneStep::kChase) {
         chase.i[q] = state.i;
         chase.l[q] = state.l;
