@@ -46,49 +46,42 @@ struct LanePair {
 template <class T>
 constexpr bool kLaneScalar = std::is_arithmetic_v<T>;
 
-#define TVLAG_LANE_PAIR_OPERATOR(op)                                                          \
-  template <class A, class B, class I>                                                        \
-  auto operator op(LanePair<A, I> x, LanePair<B, I> y)                                \
-      ->LanePair<decltype(x.lo op y.lo), I> {                                                    \
-    return {x.lo op y.lo, x.hi op y.hi};                                                      \
-  }                                                                                           \
-  template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>              \
-  auto operator op(LanePair<A, I> x, S s)->LanePair<decltype(x.lo op s), I> {                \
-    return {x.lo op s, x.hi op s};                                                            \
-  }                                                                                           \
-  template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>              \
-  auto operator op(S s, LanePair<A, I> x)->LanePair<decltype(s op x.lo), I> {                \
-    return {s op x.lo, s op x.hi};                                                            \
-  }                                                                                           \
-  template <class A, class I, class B>                                                        \
-  LanePair<A, I>& operator op##=(LanePair<A, I>& x, const B& y) {                                   \
-    return x = x op y;                                                                        \
+// Comparisons and bitwise operators, pair with pair and pair with scalar;
+// the arithmetic ones also scalar with pair, and their assignments.
+#define TVLAG_LANE_PAIR_BINARY(op)                                                   \
+  template <class A, class B, class I>                                               \
+  auto operator op(LanePair<A, I> x, LanePair<B, I> y)                               \
+      ->LanePair<decltype(x.lo op y.lo), I> {                                        \
+    return {x.lo op y.lo, x.hi op y.hi};                                             \
+  }                                                                                  \
+  template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>     \
+  auto operator op(LanePair<A, I> x, S s)->LanePair<decltype(x.lo op s), I> {        \
+    return {x.lo op s, x.hi op s};                                                   \
   }
-TVLAG_LANE_PAIR_OPERATOR(+)
-TVLAG_LANE_PAIR_OPERATOR(-)
-TVLAG_LANE_PAIR_OPERATOR(*)
-TVLAG_LANE_PAIR_OPERATOR(/)
-TVLAG_LANE_PAIR_OPERATOR(&)
-TVLAG_LANE_PAIR_OPERATOR(|)
-#undef TVLAG_LANE_PAIR_OPERATOR
-
-#define TVLAG_LANE_PAIR_COMPARISON(op)                                                        \
-  template <class A, class B, class I>                                                        \
-  auto operator op(LanePair<A, I> x, LanePair<B, I> y)                                \
-      ->LanePair<decltype(x.lo op y.lo), I> {                                                    \
-    return {x.lo op y.lo, x.hi op y.hi};                                                      \
-  }                                                                                           \
-  template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>              \
-  auto operator op(LanePair<A, I> x, S s)->LanePair<decltype(x.lo op s), I> {                \
-    return {x.lo op s, x.hi op s};                                                            \
+#define TVLAG_LANE_PAIR_ARITHMETIC(op)                                               \
+  TVLAG_LANE_PAIR_BINARY(op)                                                         \
+  template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>     \
+  auto operator op(S s, LanePair<A, I> x)->LanePair<decltype(s op x.lo), I> {        \
+    return {s op x.lo, s op x.hi};                                                   \
+  }                                                                                  \
+  template <class A, class I, class B>                                               \
+  LanePair<A, I>& operator op##=(LanePair<A, I>& x, const B& y) {                    \
+    return x = x op y;                                                               \
   }
-TVLAG_LANE_PAIR_COMPARISON(<)
-TVLAG_LANE_PAIR_COMPARISON(<=)
-TVLAG_LANE_PAIR_COMPARISON(>)
-TVLAG_LANE_PAIR_COMPARISON(>=)
-TVLAG_LANE_PAIR_COMPARISON(==)
-TVLAG_LANE_PAIR_COMPARISON(!=)
-#undef TVLAG_LANE_PAIR_COMPARISON
+TVLAG_LANE_PAIR_ARITHMETIC(+)
+TVLAG_LANE_PAIR_ARITHMETIC(-)
+TVLAG_LANE_PAIR_ARITHMETIC(*)
+TVLAG_LANE_PAIR_ARITHMETIC(/)
+TVLAG_LANE_PAIR_ARITHMETIC(&)
+TVLAG_LANE_PAIR_ARITHMETIC(|)
+TVLAG_LANE_PAIR_BINARY(<)
+TVLAG_LANE_PAIR_BINARY(<=)
+TVLAG_LANE_PAIR_BINARY(>)
+TVLAG_LANE_PAIR_BINARY(>=)
+TVLAG_LANE_PAIR_BINARY(==)
+TVLAG_LANE_PAIR_BINARY(!=)
+#undef TVLAG_LANE_PAIR_ARITHMETIC
+#undef TVLAG_LANE_PAIR_BINARY
 
 template <class A, class I>
 LanePair<A, I> operator-(LanePair<A, I> x) {

@@ -1,9 +1,9 @@
 // The rules of the double-shift QR iteration that the scalar routine
 // (hessenberg_eigenvalues.cpp) and each vector lane's control
-// (hessenberg_qr_lanes/advance_lane.cpp) share, so that a lane makes the
+// (hessenberg_qr_lanes/advance_lane.h) share, so that a lane makes the
 // scalar routine's decisions with the same operations: the deflation test,
-// the shifts of a step and the threshold below which a subdiagonal entry is
-// zero. Generic in the matrix accessor h(i, j) (1-based). Internal linkage:
+// the eigenvalues of a block that split off, the shifts of a step and the
+// threshold below which a subdiagonal entry is zero. Generic in the matrix accessor h(i, j) (1-based). Internal linkage:
 // units compiled for other instruction sets may include this header, and
 // none of their copies may stand in for another's.
 #pragma once
@@ -48,6 +48,20 @@ bool negligibleSubdiagonal(const Matrix& h, int32_T k, int32_T ilo, int32_T ihi,
   const real_T bb = smallerOf(diag, gap);
   const real_T s = aa + ab;
   return ba * (ab / s) <= largerOf(smallNum, kUlp * (bb * (aa / s)));
+}
+
+// The eigenvalues of the block that split off at the bottom of the active
+// block l..i, into wr, wi (1-based): h(i, i) where l = i, else those of
+// the 2 x 2 block, standardised in place.
+template <typename Matrix>
+void storeSplitBlock(const Matrix& h, int32_T i, int32_T l, real_T* wr, real_T* wi) {
+  if (l == i) {
+    wr[i] = h(i, i);
+    wi[i] = 0.0;
+  } else {
+    standardizeSchurBlock(&h(i - 1, i - 1), &h(i - 1, i), &h(i, i - 1), &h(i, i), &wr[i - 1],
+                          &wi[i - 1], &wr[i], &wi[i]);
+  }
 }
 
 struct Shifts {

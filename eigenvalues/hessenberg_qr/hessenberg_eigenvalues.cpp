@@ -147,13 +147,7 @@ bool hessenbergEigenvalues(real_T* data, int32_T ld, int32_T ilo, int32_T ihi, r
     }
     if (!split) return false;
 
-    if (l == i) {
-      wr[i] = h(i, i);
-      wi[i] = 0.0;
-    } else {
-      standardizeSchurBlock(&h(i - 1, i - 1), &h(i - 1, i), &h(i, i - 1), &h(i, i), &wr[i - 1],
-                            &wi[i - 1], &wr[i], &wi[i]);
-    }
+    storeSplitBlock(h, i, l, wr, wi);
     sinceDeflation = 0;
     i = l - 1;
   }

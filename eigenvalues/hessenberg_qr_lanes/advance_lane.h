@@ -35,13 +35,7 @@ LaneStep advanceLane(LaneQrState& s, const Entries& h) {
     s.l = l;
     if (l > s.ilo) h(l, l - 1) = 0.0;
     if (l >= i - 1) {
-      if (l == i) {
-        wr[i] = h(i, i);
-        wi[i] = 0.0;
-      } else {
-        standardizeSchurBlock(&h(i - 1, i - 1), &h(i - 1, i), &h(i, i - 1), &h(i, i), &wr[i - 1],
-                              &wi[i - 1], &wr[i], &wi[i]);
-      }
+      storeSplitBlock(h, i, l, wr, wi);
       s.sinceDeflation = 0;
       s.i = l - 1;
       s.l = s.ilo;
