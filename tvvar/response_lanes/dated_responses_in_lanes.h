@@ -4,7 +4,8 @@
 // lane gives that routine's bits for its date. Only the last p + 1
 // response blocks are kept, interleaved (element e of lane q at
 // [e * W + q]), with the step's coefficients; each block is written out to
-// its dates' place in Phi as soon as it is complete. Polls for interrupts
+// its dates' place in Phi as soon as it is complete, four elements of
+// four dates at a time by a 4 x 4 transpose. Polls for interrupts
 // once per step of each batch.
 #pragma once
 
@@ -14,18 +15,78 @@
 
 namespace response_lanes {
 
-// Doubles of interleaved work for W dates.
-inline int64_t workLength(int32_T n, int32_T p, int32_T W) {
-  return int64_t(n) * n * (2 * int64_t(p) + 1) * W;
+// Doubles of interleaved work for W dates, with room to start it on a
+// register's boundary (alignedWork).
+template <class Isa>
+int64_t workLength(int32_T n, int32_T p, int32_T W) {
+  return int64_t(n) * n * (2 * int64_t(p) + 1) * W + Lanes<4, Isa>::kRegisterLanes - 1;
 }
 
-// The W dates' n x (n p) coefficients of step h, interleaved.
-template <int W>
-void interleaveStep(const DatedResponses& d, int32_T firstDate, int32_T h, real_T* out) {
-  const int64_t count = int64_t(d.n) * d.n * d.p;
-  for (int q = 0; q < W; ++q) {
-    const real_T* from = d.firstStep + d.dateStride * (firstDate + q) + d.stepStride * (h - 1);
-    for (int64_t e = 0; e < count; ++e) out[e * W + q] = from[e];
+// The work from its first register boundary on: no vector of it then
+// straddles two cache lines, which makes each load of it slower and each
+// load of one just stored wait for the store to complete.
+template <class Isa>
+real_T* alignedWork(real_T* work) {
+  constexpr int kAlign = Lanes<4, Isa>::kRegisterLanes;
+  const int misaligned = int(reinterpret_cast<uintptr_t>(work) / sizeof(real_T) % kAlign);
+  return misaligned == 0 ? work : work + (kAlign - misaligned);
+}
+
+// Four elements of four dates from one layout into the other: four
+// vectors loaded from source(0 .. 3), transposed, stored to target(0 .. 3).
+template <class Isa, class Source, class Target>
+void transposeTile(const Source& source, const Target& target) {
+  using Four = Lanes<4, Isa>;
+  typename Four::Real v[4];
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) v[i] = Four::load(source(i));
+  Four::transpose(v);
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) Four::store(target(i), v[i]);
+}
+
+// The first element of the tile that starts at e of `count` >= 4: past the
+// last whole tile one more ends at count, rewriting a few elements with
+// the values they already have, so that every vector stored is later
+// loaded whole (a part of a stored vector would wait for the store).
+inline int64_t tileAt(int64_t e, int64_t count) { return e + 4 <= count ? e : count - 4; }
+
+// Between each date's own elements, dates + q * stride + [0, count) for
+// date q, and the interleaved work, element e of date q at [e * W + q], in
+// 4 x 4 tiles (fewer than four elements one by one).
+template <int W, class Isa>
+void interleave(const real_T* dates, int64_t stride, int64_t count, real_T* work) {
+  if (count < 4) {
+    for (int64_t e = 0; e < count; ++e) {
+      for (int q = 0; q < W; ++q) work[e * W + q] = dates[stride * q + e];
+    }
+    return;
+  }
+  for (int64_t e = 0; e < count; e += 4) {
+    const int64_t at = tileAt(e, count);
+#pragma GCC unroll 4
+    for (int first = 0; first < W; first += 4) {
+      transposeTile<Isa>([&](int q) { return dates + stride * (first + q) + at; },
+                         [&](int i) { return work + (at + i) * W + first; });
+    }
+  }
+}
+
+template <int W, class Isa>
+void deinterleave(const real_T* work, int64_t count, real_T* dates, int64_t stride) {
+  if (count < 4) {
+    for (int64_t e = 0; e < count; ++e) {
+      for (int q = 0; q < W; ++q) dates[stride * q + e] = work[e * W + q];
+    }
+    return;
+  }
+  for (int64_t e = 0; e < count; e += 4) {
+    const int64_t at = tileAt(e, count);
+#pragma GCC unroll 4
+    for (int first = 0; first < W; first += 4) {
+      transposeTile<Isa>([&](int i) { return work + (at + i) * W + first; },
+                         [&](int q) { return dates + stride * (first + q) + at; });
+    }
   }
 }
 
@@ -88,24 +149,22 @@ void propagateBatch(const CallFrame* frame, const DatedResponses& d, int32_T fir
   real_T* const ring = work + block * d.p * W;      // p + 1 blocks, interleaved
   // Psi_h is in the ring's slot h mod (p + 1), kept as a running count.
   const auto blockOf = [&](int32_T slot) { return ring + slot * block * W; };
-  const auto writeOut = [&](int32_T h, const real_T* from) {
-    for (int q = 0; q < W; ++q) {
-      real_T* to = Phi + perDate * (firstDate + q) + block * h;
-      for (int64_t e = 0; e < block; ++e) to[e] = from[e * W + q];
-    }
-  };
+  real_T* const out = Phi + perDate * firstDate;  // the first date's Psi_0
 
   real_T* const first = blockOf(0);
-  for (int q = 0; q < W; ++q) {
-    const real_T* impact =
-        d.impact == nullptr ? nullptr : d.impact + d.impactStride * (firstDate + q);
+  if (d.impact != nullptr) {
+    interleave<W, Isa>(d.impact + d.impactStride * firstDate, d.impactStride, block, first);
+  } else {
     for (int64_t e = 0; e < block; ++e) {
-      first[e * W + q] = impact != nullptr ? impact[e] : (e % (n + 1) == 0 ? 1.0 : 0.0);
+      for (int q = 0; q < W; ++q) first[e * W + q] = e % (n + 1) == 0 ? 1.0 : 0.0;
     }
   }
-  writeOut(0, first);
+  deinterleave<W, Isa>(first, block, out, perDate);
   for (int32_T h = 1, slot = 1; h <= d.H; ++h, slot = slot == d.p ? 0 : slot + 1) {
-    if (h == 1 || d.stepStride != 0) interleaveStep<W>(d, firstDate, h, coefficients);
+    if (h == 1 || d.stepStride != 0) {
+      interleave<W, Isa>(d.firstStep + d.dateStride * firstDate + d.stepStride * (h - 1),
+                         d.dateStride, block * d.p, coefficients);
+    }
     const int32_T lags = h < d.p ? h : d.p;
     real_T* const target = blockOf(slot);
     const real_T* earlier[kMaxLagsInLanes];
@@ -122,7 +181,7 @@ void propagateBatch(const CallFrame* frame, const DatedResponses& d, int32_T fir
       case 6: stepResponses<W, Isa, 6>(n, lags, coefficients, earlier, target); break;
       default: stepResponses<W, Isa, 0>(n, lags, coefficients, earlier, target); break;
     }
-    writeOut(h, target);
+    deinterleave<W, Isa>(target, block, out + block * h, perDate);
     pollInterrupt(frame);
   }
 }
@@ -132,9 +191,10 @@ void propagateBatch(const CallFrame* frame, const DatedResponses& d, int32_T fir
 template <int W, class Isa>
 int32_T propagateBatches(const CallFrame* frame, const DatedResponses& d, real_T* Phi,
                          real_T* work, int64_t capacity) {
-  if (workLength(d.n, d.p, W) > capacity || d.p > kMaxLagsInLanes) return 0;
+  if (workLength<Isa>(d.n, d.p, W) > capacity || d.p > kMaxLagsInLanes) return 0;
+  real_T* const aligned = alignedWork<Isa>(work);
   int32_T done = 0;
-  for (; done + W <= d.T; done += W) propagateBatch<W, Isa>(frame, d, done, Phi, work);
+  for (; done + W <= d.T; done += W) propagateBatch<W, Isa>(frame, d, done, Phi, aligned);
   return done;
 }
 
