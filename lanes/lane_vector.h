@@ -206,6 +206,29 @@ struct Lanes {
       return m ? yes : no;
     }
   }
+  // The target's vector registers: how many, and how many lanes each
+  // holds, for kernels that keep many sums in registers and size their
+  // blocks of work by them.
+#ifdef __AVX512F__
+  static constexpr int kRegisters = 32;
+  static constexpr int kRegisterLanes = 8;
+#else
+  static constexpr int kRegisters = 16;
+  static constexpr int kRegisterLanes = 4;
+#endif
+  // The 4 x 4 transpose of v[0 .. 3] in four lanes: lane q of v[i] moves
+  // to lane i of v[q] (two unpacks and two half swaps each way).
+  static void transpose(Real v[4]) {
+    static_assert(W == 4, "a transpose of four lanes");
+    const Real low01 = __builtin_shuffle(v[0], v[1], Mask{0, 4, 2, 6});
+    const Real high01 = __builtin_shuffle(v[0], v[1], Mask{1, 5, 3, 7});
+    const Real low23 = __builtin_shuffle(v[2], v[3], Mask{0, 4, 2, 6});
+    const Real high23 = __builtin_shuffle(v[2], v[3], Mask{1, 5, 3, 7});
+    v[0] = __builtin_shuffle(low01, low23, Mask{0, 1, 4, 5});
+    v[1] = __builtin_shuffle(high01, high23, Mask{0, 1, 4, 5});
+    v[2] = __builtin_shuffle(low01, low23, Mask{2, 3, 6, 7});
+    v[3] = __builtin_shuffle(high01, high23, Mask{2, 3, 6, 7});
+  }
   static bool any(Mask m) {
     if constexpr (kPaired) {
       return Half::any(m.lo | m.hi);

@@ -42,10 +42,14 @@ TEST(ResponseLanes, EveryLaneGivesTheOneDateRecursionsBits) {
     int32_T n, p, H, T;
     bool evolving, impact;
   };
+  // Where one register holds a batch's lanes, dates go in pairs of batches
+  // and then one batch (T = 12, 13 with n = 1, 3, 7); n = 6 is too large
+  // for a pair's sums in registers, and goes batch by batch.
   const Case cases[] = {
       {3, 2, 40, 13, false, true}, {3, 2, 40, 8, true, false}, {1, 1, 6, 5, false, false},
-      {7, 2, 4, 6, true, true},
-      {4, 3, 7, 3, true, true},    {2, 5, 3, 17, true, true},  {5, 1, 0, 9, false, true},
+      {1, 2, 6, 12, true, false},  {7, 2, 4, 6, true, true},   {7, 2, 4, 13, true, true},
+      {6, 2, 5, 9, true, true},    {4, 3, 7, 3, true, true},   {2, 5, 3, 17, true, true},
+      {5, 1, 0, 9, false, true},
   };
   const CallFrame root{nullptr, nullptr, nullptr};
   for (const Case& c : cases) {

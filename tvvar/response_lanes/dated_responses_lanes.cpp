@@ -1,7 +1,8 @@
 // propagateDatesInLanes: the lane path's batches of dates, with the work on
 // the stack: the interleaved coefficients and the last p + 1 response
 // blocks of a batch, which fit for the models these modules serve
-// (n^2 (2p + 1) W doubles; n = 3, p = 2 needs 360 with 8 lanes).
+// (n^2 (2p + 1) doubles a lane, batches of up to 16 lanes; n = 3, p = 2
+// needs 727 with 16).
 #include "lanes/lane_path.h"
 #include "tvvar/response_lanes/response_lane_paths.h"
 
