@@ -46,27 +46,35 @@ struct LanePair {
 template <class T>
 constexpr bool kLaneScalar = std::is_arithmetic_v<T>;
 
-// Comparisons and bitwise operators, pair with pair and pair with scalar;
-// the arithmetic ones also scalar with pair, and their assignments.
-#define TVLAG_LANE_PAIR_BINARY(op)                                                   \
-  template <class A, class B, class I>                                               \
-  auto operator op(LanePair<A, I> x, LanePair<B, I> y)                               \
-      ->LanePair<decltype(x.lo op y.lo), I> {                                        \
+// Arithmetic and bitwise operators, pair with pair, pair with scalar and
+// scalar with pair, and their assignments; comparisons, pair with pair and
+// pair with scalar, give the pair of lane masks whatever the compiler
+// names the type of a vector comparison.
+#define TVLAG_LANE_PAIR_ARITHMETIC(op)                                               \
+  template <class A, class I>                                                        \
+  LanePair<A, I> operator op(LanePair<A, I> x, LanePair<A, I> y) {                   \
     return {x.lo op y.lo, x.hi op y.hi};                                             \
   }                                                                                  \
   template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>     \
-  auto operator op(LanePair<A, I> x, S s)->LanePair<decltype(x.lo op s), I> {        \
+  LanePair<A, I> operator op(LanePair<A, I> x, S s) {                                \
     return {x.lo op s, x.hi op s};                                                   \
-  }
-#define TVLAG_LANE_PAIR_ARITHMETIC(op)                                               \
-  TVLAG_LANE_PAIR_BINARY(op)                                                         \
+  }                                                                                  \
   template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>     \
-  auto operator op(S s, LanePair<A, I> x)->LanePair<decltype(s op x.lo), I> {        \
+  LanePair<A, I> operator op(S s, LanePair<A, I> x) {                                \
     return {s op x.lo, s op x.hi};                                                   \
   }                                                                                  \
   template <class A, class I, class B>                                               \
   LanePair<A, I>& operator op##=(LanePair<A, I>& x, const B& y) {                    \
     return x = x op y;                                                               \
+  }
+#define TVLAG_LANE_PAIR_COMPARISON(op)                                               \
+  template <class A, class I>                                                        \
+  LanePair<LaneVectors<4>::Mask, I> operator op(LanePair<A, I> x, LanePair<A, I> y) { \
+    return {LaneVectors<4>::Mask(x.lo op y.lo), LaneVectors<4>::Mask(x.hi op y.hi)};  \
+  }                                                                                  \
+  template <class A, class I, class S, class = std::enable_if_t<kLaneScalar<S>>>     \
+  LanePair<LaneVectors<4>::Mask, I> operator op(LanePair<A, I> x, S s) {             \
+    return {LaneVectors<4>::Mask(x.lo op s), LaneVectors<4>::Mask(x.hi op s)};        \
   }
 TVLAG_LANE_PAIR_ARITHMETIC(+)
 TVLAG_LANE_PAIR_ARITHMETIC(-)
@@ -74,14 +82,14 @@ TVLAG_LANE_PAIR_ARITHMETIC(*)
 TVLAG_LANE_PAIR_ARITHMETIC(/)
 TVLAG_LANE_PAIR_ARITHMETIC(&)
 TVLAG_LANE_PAIR_ARITHMETIC(|)
-TVLAG_LANE_PAIR_BINARY(<)
-TVLAG_LANE_PAIR_BINARY(<=)
-TVLAG_LANE_PAIR_BINARY(>)
-TVLAG_LANE_PAIR_BINARY(>=)
-TVLAG_LANE_PAIR_BINARY(==)
-TVLAG_LANE_PAIR_BINARY(!=)
+TVLAG_LANE_PAIR_COMPARISON(<)
+TVLAG_LANE_PAIR_COMPARISON(<=)
+TVLAG_LANE_PAIR_COMPARISON(>)
+TVLAG_LANE_PAIR_COMPARISON(>=)
+TVLAG_LANE_PAIR_COMPARISON(==)
+TVLAG_LANE_PAIR_COMPARISON(!=)
+#undef TVLAG_LANE_PAIR_COMPARISON
 #undef TVLAG_LANE_PAIR_ARITHMETIC
-#undef TVLAG_LANE_PAIR_BINARY
 
 template <class A, class I>
 LanePair<A, I> operator-(LanePair<A, I> x) {
@@ -217,17 +225,19 @@ struct Lanes {
   static constexpr int kRegisterLanes = 4;
 #endif
   // The 4 x 4 transpose of v[0 .. 3] in four lanes: lane q of v[i] moves
-  // to lane i of v[q] (two unpacks and two half swaps each way).
+  // to lane i of v[q] (two unpacks and two half swaps each way), in
+  // intrinsics every compiler of these units reads.
   static void transpose(Real v[4]) {
     static_assert(W == 4, "a transpose of four lanes");
-    const Real low01 = __builtin_shuffle(v[0], v[1], Mask{0, 4, 2, 6});
-    const Real high01 = __builtin_shuffle(v[0], v[1], Mask{1, 5, 3, 7});
-    const Real low23 = __builtin_shuffle(v[2], v[3], Mask{0, 4, 2, 6});
-    const Real high23 = __builtin_shuffle(v[2], v[3], Mask{1, 5, 3, 7});
-    v[0] = __builtin_shuffle(low01, low23, Mask{0, 1, 4, 5});
-    v[1] = __builtin_shuffle(high01, high23, Mask{0, 1, 4, 5});
-    v[2] = __builtin_shuffle(low01, low23, Mask{2, 3, 6, 7});
-    v[3] = __builtin_shuffle(high01, high23, Mask{2, 3, 6, 7});
+    const auto m = [&](int i) { return reinterpret_cast<__m256d>(v[i]); };
+    const __m256d low01 = _mm256_unpacklo_pd(m(0), m(1));
+    const __m256d high01 = _mm256_unpackhi_pd(m(0), m(1));
+    const __m256d low23 = _mm256_unpacklo_pd(m(2), m(3));
+    const __m256d high23 = _mm256_unpackhi_pd(m(2), m(3));
+    v[0] = reinterpret_cast<Real>(_mm256_permute2f128_pd(low01, low23, 0x20));
+    v[1] = reinterpret_cast<Real>(_mm256_permute2f128_pd(high01, high23, 0x20));
+    v[2] = reinterpret_cast<Real>(_mm256_permute2f128_pd(low01, low23, 0x31));
+    v[3] = reinterpret_cast<Real>(_mm256_permute2f128_pd(high01, high23, 0x31));
   }
   static bool any(Mask m) {
     if constexpr (kPaired) {
