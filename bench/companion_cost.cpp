@@ -114,6 +114,8 @@ void writeLaneTable(std::ofstream& out) {
   for (const bench::CompanionShape& shape : bench::companionShapes()) {
     const int order = shape.n * shape.p;
     const LaneFigures f = laneTicksPerPeriod(shape.n, shape.p);
+    // The 8-lane logic compiled for AVX2 is AVX2 code: it has the AVX2
+    // path's target, and the AVX-512 code the wider one.
     const double wideTarget = order == 2 ? 0.3 : order >= 4 && order <= 12 ? 0.25 : 0.0;
     const double avx2Target = order >= 4 && order <= 12 ? 0.35 : 0.0;
     const double busy = f.counts.rounds == 0 ? 0.0 : double(f.counts.chasingLanes) / f.counts.rounds;
@@ -124,7 +126,7 @@ void writeLaneTable(std::ofstream& out) {
     std::snprintf(line, sizeof line, "| %d | %d | %d | %.0f | %s | %s | %s | %s | %.1f, %.0f %% |\n",
                   order, shape.n, shape.p, f.dgeev, ratioCell(f.ticks[0], f.dgeev, 0.0).c_str(),
                   ratioCell(f.ticks[1], f.dgeev, avx2Target).c_str(),
-                  ratioCell(f.ticks[2], f.dgeev, wideTarget).c_str(),
+                  ratioCell(f.ticks[2], f.dgeev, avx2Target).c_str(),
                   ratioCell(f.ticks[3], f.dgeev, wideTarget).c_str(), busy, 100.0 * own);
     out << line;
     std::fprintf(stderr, "  companion lanes n = %d, p = %d: %s", shape.n, shape.p, line);
