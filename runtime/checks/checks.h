@@ -125,6 +125,9 @@ inline void checkSizeEqND(const int32_T* a, const int32_T* b, const SizeSiteInfo
 }
 
 // One byte read; the run-time library is called only when it is set.
-inline void pollInterrupt(const CallFrame* frame) {
+// Always inline, in every build: an out-of-line copy compiled in a unit for
+// an instruction set of its own (the vector lanes) could be the one the
+// linker keeps for every caller.
+__attribute__((always_inline)) inline void pollInterrupt(const CallFrame* frame) {
   if (*breakCheckFlag) emlrtBreakCheckR2012b(frame);
 }

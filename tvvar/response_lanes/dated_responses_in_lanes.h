@@ -59,7 +59,11 @@ void transposeTile(const Source& source, const Target& target) {
 // last whole tile one more ends at count, rewriting a few elements with
 // the values they already have, so that every vector stored is later
 // loaded whole (a part of a stored vector would wait for the store).
+// Internal linkage: no copy compiled for one unit's instruction set may
+// serve another's.
+namespace {
 inline int64_t tileAt(int64_t e, int64_t count) { return e + 4 <= count ? e : count - 4; }
+}  // namespace
 
 // Between each date's own elements, dates + q * stride + [0, count) for
 // date q, and the interleaved work, element e of date q at [e * B + q], in
