@@ -136,7 +136,7 @@ void tvp_draw_path(const CallFrame* frame, const emxDynArray_real_T* Y,
   emxDynArray_real_T* work = nullptr;
   emxInit_real_T(frame, &work, 1, &kWorkCreation, true);
   const int64_t pathLength = pathWorkLength(shape.n, shape.k, shape.T);
-  const int64_t stableLength = truncated ? stablePathWorkLength(shape.n, lags) : 0;
+  const int64_t stableLength = truncated ? stablePathWorkLength(shape.n, lags, shape.T) : 0;
   const real_T length = pathLength < 0 ? 2.0 * kLargestExtent : real_T(pathLength + stableLength);
   checkExtent(length, kWorkGrowth, frame, "work length");
   resize1D(frame, work, int32_T(length), &kWorkGrowth);

@@ -89,10 +89,11 @@ while IFS= read -r line; do
     diff "$work/linux" "$work/wine" | head -6
     failures=$((failures + 1))
   fi
-  # The tvvar modules on every lane path (TVLAG_SIMD), Linux and Windows:
-  # the same bits as the default path's. A path the CPU lacks runs the
-  # widest it has, which the sweep then checks again.
-  if [[ $module == tvvar_* ]]; then
+  # The tvvar modules and the path draw (its VAR form's stability check) on
+  # every lane path (TVLAG_SIMD), Linux and Windows: the same bits as the
+  # default path's. A path the CPU lacks runs the widest it has, which the
+  # sweep then checks again.
+  if [[ $module == tvvar_* || $module == tvp_draw_path ]]; then
     for path in scalar avx2 avx512; do
       same_as_linux "on the $path lanes" env TVLAG_SIMD=$path "$linux/mexhost-run" --hex \
         --nargout "$nargout" "$linux/${module}_mex.so" "${args[@]}"
