@@ -122,6 +122,11 @@ class MemoryLimit : public ::testing::Test {
   void SetUp() override {
     if (kSanitized) GTEST_SKIP() << "the sanitizers reserve more address space than the limits";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A threaded BLAS (the system's may be) starts its workers with the
+    // module and they map memory of their own when they run, which on a
+    // loaded machine can be after the limit is set: one thread, so that
+    // the address space under the limit holds the call's blocks alone.
+    setenv("OPENBLAS_NUM_THREADS", "1", 1);
   }
 };
 
