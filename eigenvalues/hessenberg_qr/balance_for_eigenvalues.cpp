@@ -24,11 +24,11 @@
 
 namespace {
 
-constexpr real_T kSafeMin1 = 0x1p-970;  // 2^-1022 / 2^-52
-constexpr real_T kSafeMax1 = 0x1p970;
-constexpr real_T kSafeMin2 = 0x1p-969;  // kSafeMin1 * 2
-constexpr real_T kSafeMax2 = 0x1p969;
-constexpr real_T kFactor = 0.95;
+using balancing::kFactor;
+using balancing::kSafeMax1;
+using balancing::kSafeMax2;
+using balancing::kSafeMin1;
+using balancing::kSafeMin2;
 
 // Swaps rows and columns j and m: the columns over rows 1..last, the rows
 // over columns first..order.

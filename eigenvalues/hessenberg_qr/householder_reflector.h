@@ -7,6 +7,14 @@
 
 #include "runtime/types.h"
 
+// The largest magnitudes whose squares scaledNorm sums as they stand, and
+// the smallest reflector beta householderReflector takes without rescaling
+// (2^-1022 / 2^-53: reciprocals of larger numbers are safe); the vector
+// lanes leave to these routines the periods beyond them.
+constexpr real_T kNormSmallest = 0x1p-500;
+constexpr real_T kNormLargest = 0x1p500;
+constexpr real_T kReflectorSafeMin = 0x1p-969;
+
 // The 2-norm of count entries x[0], x[stride], ..., summed in index order;
 // their largest magnitude goes to *largestMagnitude when asked for.
 // When the largest magnitude lies outside [2^-500, 2^500] the sum is taken
@@ -24,15 +32,15 @@ inline real_T scaledNorm(const real_T* x, int32_T count, int32_T stride,
     sum += v * v;
   }
   if (largestMagnitude != nullptr) *largestMagnitude = largest;
-  if (largest >= 0x1p-500 && largest <= 0x1p500) return std::sqrt(sum);
+  if (largest >= kNormSmallest && largest <= kNormLargest) return std::sqrt(sum);
   if (largest == 0.0) return 0.0;
-  const real_T scale = largest > 0x1p500 ? 0x1p-600 : 0x1p600;
+  const real_T scale = largest > kNormLargest ? 0x1p-600 : 0x1p600;
   sum = 0.0;
   for (int32_T k = 0; k < count; ++k) {
     const real_T s = x[static_cast<int64_t>(k) * stride] * scale;
     sum += s * s;
   }
-  return std::sqrt(sum) * (largest > 0x1p500 ? 0x1p600 : 0x1p-600);
+  return std::sqrt(sum) * (largest > kNormLargest ? 0x1p600 : 0x1p-600);
 }
 
 // Elementary reflector H = I - tau [1; v] [1; v]' of the given order with
@@ -43,7 +51,7 @@ inline real_T scaledNorm(const real_T* x, int32_T count, int32_T stride,
 // that 1 / (alpha - beta) does not overflow, and scaled back. Returns tau;
 // 0 (H = I) when x is zero or the order is 1. Cannot fail.
 inline real_T householderReflector(int32_T order, real_T* y) {
-  constexpr real_T kSafeMin = 0x1p-969;  // 2^-1022 / 2^-53: reciprocals of larger numbers are safe
+  constexpr real_T kSafeMin = kReflectorSafeMin;
   constexpr real_T kSafeMinInverse = 0x1p969;
   if (order <= 1) return 0.0;
   bool xIsZero = true;

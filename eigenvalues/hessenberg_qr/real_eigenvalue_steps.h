@@ -53,6 +53,16 @@ inline real_T smallerOf(real_T x, real_T y) { return x < y ? x : y; }
 void balanceForEigenvalues(real_T* a, int32_T ld, int32_T order, real_T* scale, int32_T* ilo,
                            int32_T* ihi);
 
+// The bounds of the balancing's power-of-two steps, which the scaling and
+// its vector lanes share.
+namespace balancing {
+constexpr real_T kSafeMin1 = 0x1p-970;  // 2^-1022 / 2^-52
+constexpr real_T kSafeMax1 = 0x1p970;
+constexpr real_T kSafeMin2 = 0x1p-969;  // kSafeMin1 * 2
+constexpr real_T kSafeMax2 = 0x1p969;
+constexpr real_T kFactor = 0.95;  // a scaling must shrink c + r below this share
+}  // namespace balancing
+
 // Its two phases, the first the permutation, the second the scaling of the
 // block ilo..ihi it leaves (`scale` holds ihi doubles of work).
 void isolateEigenvalues(real_T* a, int32_T ld, int32_T order, int32_T* ilo, int32_T* ihi);

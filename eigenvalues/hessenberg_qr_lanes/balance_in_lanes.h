@@ -9,6 +9,8 @@
 // outside the group are not touched.
 #pragma once
 
+#include "eigenvalues/hessenberg_qr/householder_reflector.h"
+#include "eigenvalues/hessenberg_qr/real_eigenvalue_steps.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_layout.h"
 #include "lanes/lane_vector.h"
 
@@ -20,11 +22,11 @@ void scaleForEigenvaluesInLanes(real_T* data, int32_T order, int32_T ilo, int32_
   using L = Lanes<W, Isa>;
   using Real = typename L::Real;
   using Mask = typename L::Mask;
-  constexpr real_T kSafeMin1 = 0x1p-970;
-  constexpr real_T kSafeMax1 = 0x1p970;
-  constexpr real_T kSafeMin2 = 0x1p-969;
-  constexpr real_T kSafeMax2 = 0x1p969;
-  constexpr real_T kFactor = 0.95;
+  using balancing::kFactor;
+  using balancing::kSafeMax1;
+  using balancing::kSafeMax2;
+  using balancing::kSafeMin1;
+  using balancing::kSafeMin2;
   const auto at = [&](int64_t i, int64_t j) { return data + ((i - 1) + (j - 1) * order) * W; };
   const auto larger = [](Real x, Real y) { return L::select(x > y, x, y); };
   const auto smaller = [](Real x, Real y) { return L::select(x < y, x, y); };
@@ -43,7 +45,7 @@ void scaleForEigenvaluesInLanes(real_T* data, int32_T order, int32_T ilo, int32_
       largest = L::select(a > largest, a, largest);
       sum = sum + v * v;
     }
-    rare |= (largest != 0.0) & ((largest < 0x1p-500) | (largest > 0x1p500));
+    rare |= (largest != 0.0) & ((largest < kNormSmallest) | (largest > kNormLargest));
     return L::sqrt(sum);
   };
 

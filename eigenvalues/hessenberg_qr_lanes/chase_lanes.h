@@ -13,6 +13,7 @@
 
 #include <type_traits>
 
+#include "eigenvalues/hessenberg_qr/householder_reflector.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_layout.h"
 #include "lanes/lane_vector.h"
 
@@ -55,9 +56,9 @@ Reflector<W, Isa> reflect(typename Lanes<W, Isa>::Real y0, typename Lanes<W, Isa
   const Real sum = L::select(three, sum2 + y2 * y2, sum2);
   const Real norm = L::sqrt(sum);
   const Real beta = L::select(y0 < 0.0, norm, -norm);
-  const Mask inRange = (largest >= 0x1p-500) & (largest <= 0x1p500);
+  const Mask inRange = (largest >= kNormSmallest) & (largest <= kNormLargest);
   Reflector<W, Isa> r;
-  r.rare = ~xIsZero & (~inRange | (L::abs(beta) < 0x1p-969));
+  r.rare = ~xIsZero & (~inRange | (L::abs(beta) < kReflectorSafeMin));
   const Real tau = (beta - y0) / beta;
   const Real factor = 1.0 / (y0 - beta);
   r.beta = L::select(xIsZero, y0, beta);

@@ -176,6 +176,8 @@ class LaneRun {
       scaleForEigenvaluesInLanes<W, Isa>(staged_, order_, ilo, ihi, group, laneScratch_);
     });
 
+    // The reduction's group: the periods scaled in lanes whose profile is
+    // the first one's.
     int64_t reduced[W] = {};
     int32_T groupProfile[kLargestLaneOrder];
     int32_T profile[kLargestLaneOrder];
@@ -183,24 +185,23 @@ class LaneRun {
     for (int slot = 0; slot < stagedCount_; ++slot) {
       LaneQrState& state = slot_[slot].state;
       if (slot_[slot].kind != Kind::kIterate) continue;
-      const LaneEntries a{staged_, order_, W, slot};
-      for (int32_T j = state.ilo; j <= state.ihi; ++j) {
-        int32_T r = state.ihi;
-        while (r >= state.ilo && a(r, j) == 0.0) --r;
-        profile[j - 1] = r;
-      }
-      const auto sameProfile = [&] {
-        return std::equal(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1);
-      };
-      if (first) std::copy(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1);
-      if (scaled[slot] != 0 && (first || sameProfile())) {
-        reduced[slot] = -1;
+      if (scaled[slot] != 0) {
+        const LaneEntries a{staged_, order_, W, slot};
+        for (int32_T j = ilo; j <= ihi; ++j) {
+          int32_T r = ihi;
+          while (r >= ilo && a(r, j) == 0.0) --r;
+          profile[j - 1] = r;
+        }
+        if (first) std::copy(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1);
         first = false;
-      } else {
-        unstage(slot);
-        reduceToHessenberg(matrix, order_, order_, state.ilo, state.ihi, scratch);
-        stage(slot);
+        if (std::equal(profile + ilo - 1, profile + ihi, groupProfile + ilo - 1)) {
+          reduced[slot] = -1;
+          continue;
+        }
       }
+      unstage(slot);
+      reduceToHessenberg(matrix, order_, order_, state.ilo, state.ihi, scratch);
+      stage(slot);
     }
     leaveToScalar(reduced, [&](int64_t* group) {
       reduceToHessenbergInLanes<W, Isa>(staged_, order_, ilo, ihi, groupProfile, group,

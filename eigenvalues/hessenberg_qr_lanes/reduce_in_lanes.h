@@ -12,6 +12,7 @@
 // period with the scalar routine. Lanes outside the group are not touched.
 #pragma once
 
+#include "eigenvalues/hessenberg_qr/householder_reflector.h"
 #include "eigenvalues/hessenberg_qr_lanes/lane_layout.h"
 #include "lanes/lane_vector.h"
 
@@ -49,8 +50,8 @@ void reduceToHessenbergInLanes(real_T* data, int32_T order, int32_T ilo, int32_T
     }
     const Real norm = L::sqrt(sum);
     const Real beta = L::select(alpha < 0.0, norm, -norm);
-    const Mask rare = ~xIsZero & ((largest < 0x1p-500) | (largest > 0x1p500) |
-                                  (L::abs(beta) < 0x1p-969));
+    const Mask rare = ~xIsZero & ((largest < kNormSmallest) | (largest > kNormLargest) |
+                                  (L::abs(beta) < kReflectorSafeMin));
     // Where x = 0 in every lane, every lane skips the column.
     if (!L::any(group & ~xIsZero)) continue;
     group &= ~(rare | xIsZero);
